@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "outcome.h"
+
+namespace zirkulon {
+
+// An exact decimal: a magnitude below 2^96, a sign and a power-of-ten scale from 0 to 28.
+// Values are kept in canonical form (no trailing zeros in the fraction, zero never negative),
+// so that two equal numbers compare equal member by member.
+class ScaledDecimal {
+ public:
+  using Magnitude = unsigned __int128;
+  static constexpr int kMaxScale = 28;
+  static constexpr Magnitude kMagnitudeLimit = Magnitude{1} << 96;  // first magnitude not held
+
+  ScaledDecimal() = default;  // zero
+
+  // magnitude / 10^scale with the given sign; kOutOfRange when it does not fit.
+  static Outcome<ScaledDecimal> FromParts(Magnitude magnitude, int scale, bool negative);
+  static ScaledDecimal FromInteger(std::int64_t value);
+
+  Magnitude magnitude() const { return magnitude_; }
+  int scale() const { return scale_; }
+  bool negative() const { return negative_; }
+  bool IsZero() const { return magnitude_ == 0; }
+  bool IsWhole() const { return scale_ == 0; }
+
+  friend bool operator==(const ScaledDecimal&, const ScaledDecimal&) = default;
+
+ private:
+  Magnitude magnitude_ = 0;
+  std::uint8_t scale_ = 0;
+  bool negative_ = false;
+};
+
+// The four operations. Each takes the exact result and rounds it once, ties to even, at the
+// largest scale (28 at most) at which the rounded magnitude still fits; kOutOfRange when it does
+// not fit even as a whole number, kDivisionByZero for a zero divisor.
+Outcome<ScaledDecimal> Add(const ScaledDecimal& a, const ScaledDecimal& b);
+Outcome<ScaledDecimal> Subtract(const ScaledDecimal& a, const ScaledDecimal& b);
+Outcome<ScaledDecimal> Multiply(const ScaledDecimal& a, const ScaledDecimal& b);
+Outcome<ScaledDecimal> Divide(const ScaledDecimal& a, const ScaledDecimal& b);
+
+// Reads an optional "+" or "-", digits with at most one sep and at least one digit (a leading or
+// trailing sep is allowed), then optionally "E" or "e", an optional sign and digits. Nothing else:
+// no spaces, no group separators. More significant digits than fit are rounded as above.
+// Runs in time linear in the text's length.
+Outcome<ScaledDecimal> ParseDecimal(std::string_view text, char sep);
+
+// True exactly for the texts of the form ParseDecimal reads, whatever their value or length.
+bool IsDecimalText(std::string_view text, char sep);
+
+// "-" for negatives, sep and the fraction digits only when there is a fraction: «8», «-0,5».
+std::string FormatDecimal(const ScaledDecimal& value, char sep);
+
+// The greatest whole number not greater than the value.
+ScaledDecimal Floor(const ScaledDecimal& value);
+
+// The nearest 64-bit floating-point number.
+double ToDouble(const ScaledDecimal& value);
+
+}  // namespace zirkulon

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zirkulon {
+
+inline constexpr std::string_view kDigitFileName = "pi50000.txt";
+
+// The digit text as read from the digit file: «3.» followed by the decimal places of π.
+// Exactly one of the two members is non-empty.
+struct DigitTextLoad {
+  std::string kreiszahl;
+  std::string error;  // German, names the path(s) tried, for the window to show
+};
+
+// One item of sequential text input: leading spaces skipped, ended by the first comma, the end of
+// the line (LF or CR LF) or the end of the content.
+std::string ReadTextItem(std::string_view content);
+
+// Reads the digit file from the folder of the running program's executable, or else from the
+// installed data folder ../share/zirkulon/ beside it. A missing, unreadable or empty file is an
+// error.
+DigitTextLoad LoadDigitText(const std::filesystem::path& programFolder);
+
+}  // namespace zirkulon
