@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "key_session.h"
+
+namespace zirkulon::testing {
+namespace {
+
+class EntryKeys : public ::testing::TestWithParam<char> {};
+
+TEST_P(EntryKeys, StartShowsZeroAndTheSeparator) {
+  KeySession calc(GetParam());
+  EXPECT_EQ(calc.display, WithSep("0,", GetParam()));
+  EXPECT_EQ(calc.state.zustand, "NONE");
+  EXPECT_EQ(calc.state.rechenart, " ");
+  EXPECT_EQ(calc.state.zaehler, 0);
+  EXPECT_FALSE(calc.state.komma);
+}
+
+struct Typing {
+  const char* keys;
+  std::vector<std::string> shown;  // the display after each key, with "," as separator
+};
+
+const Typing kTyping[] = {
+    {"1 2", {"1,", "12,"}},
+    {"0 0 7", {"0,", "00,", "007,"}},  // leading zeros are kept
+    {". 5", {"0,", "0,5"}},
+    {"1 . . 5", {"1,", "1,", "1,", "1,5"}},  // a second point changes nothing
+    {"1 2 . 5 .", {"1,", "12,", "12,", "12,5", "12,5"}},
+    {"- 4", {"-0,", "-4,"}},  // the sign typed first
+    {"- .", {"-0,", "-0,"}},
+    {"- . 2 5", {"-0,", "-0,", "-0,2", "-0,25"}},
+    {"5 + 3", {"5,", "5,", "3,"}},  // after an operator a new number starts
+    {"5 + - 4", {"5,", "5,", "-", "-4,"}},  // the sign after an operator
+    {"5 + .", {"5,", "5,", "0,"}},
+    {"3 + 4 = 9", {"3,", "3,", "4,", "7", "9,"}},
+};
+
+TEST_P(EntryKeys, DigitAndPointKeysBuildTheNumber) {
+  const char sep = GetParam();
+  for (const Typing& typing : kTyping) {
+    KeySession calc(sep);
+    std::vector<std::string> expected;
+    for (const std::string& text : typing.shown) expected.push_back(WithSep(text, sep));
+    EXPECT_EQ(calc.PressAll(typing.keys), expected) << typing.keys;
+    EXPECT_EQ(calc.state.zustand, "NUMS") << typing.keys;
+  }
+}
+
+TEST_P(EntryKeys, ClearResetsEverythingAndTwiceIsLikeOnce) {
+  const char sep = GetParam();
+  KeySession calc(sep);
+  calc.PressAll("5 + 3 . 2 C");
+  const CalculatorState once = calc.state;
+  EXPECT_EQ(calc.display, WithSep("0,", sep));
+  EXPECT_EQ(once.zustand, "NONE");
+  EXPECT_EQ(once.rechenart, " ");
+  EXPECT_EQ(once.zaehler, 0);
+  EXPECT_FALSE(once.komma);
+  EXPECT_EQ(std::get<ScaledDecimal>(once.ergebnis), ScaledDecimal::FromInteger(0));
+  EXPECT_EQ(std::get<ScaledDecimal>(once.operand), ScaledDecimal::FromInteger(0));
+
+  calc.Press("C");
+  EXPECT_EQ(calc.display, WithSep("0,", sep));
+  EXPECT_EQ(calc.state.zustand, once.zustand);
+  EXPECT_EQ(calc.state.komma, once.komma);
+  EXPECT_EQ(calc.state.zaehler, once.zaehler);
+  EXPECT_EQ(calc.state.rechenart, once.rechenart);
+  EXPECT_EQ(calc.state.ergebnis, once.ergebnis);
+  EXPECT_EQ(calc.state.anzeige, once.anzeige);  // the clear key leaves it alone
+}
+
+TEST_P(EntryKeys, DigitsAfterTheSeparatorWentInGoToTheEnd) {
+  const char sep = GetParam();
+  KeySession calc(sep);
+  calc.display = WithSep("3,14159", sep);  // as the π key leaves it
+  calc.state.zustand = "NUMS";
+  calc.state.komma = true;
+  calc.PressAll("2 6");
+  EXPECT_EQ(calc.display, WithSep("3,1415926", sep));
+}
+
+TEST_P(EntryKeys, HandEditedDisplayWithoutSeparatorGetsDigitAndSeparatorAppended) {
+  const char sep = GetParam();
+  KeySession calc(sep);
+  calc.Press("1");
+  calc.display = "12";  // the user deleted the separator
+  calc.Press("3");
+  EXPECT_EQ(calc.display, WithSep("123,", sep));
+  calc.Press("4");
+  EXPECT_EQ(calc.display, WithSep("1234,", sep));
+}
+
+TEST_P(EntryKeys, HandEditedDisplayKeepsOnlyTheTextBeforeTheFirstSeparator) {
+  const char sep = GetParam();
+  KeySession calc(sep);
+  calc.Press("1");
+  calc.display = WithSep("12,5", sep);  // typed by hand while komma is still false
+  calc.Press("7");
+  EXPECT_EQ(calc.display, WithSep("127,", sep));
+}
+
+TEST(EntryKeysIndex, KeysOutsideTheKeypadChangeNothing) {
+  KeySession calc(',');
+  calc.Press("4");
+  PressDigit(calc.state, calc.display, 10, ',');
+  PressDigit(calc.state, calc.display, -1, ',');
+  EXPECT_EQ(PressOperator(calc.state, calc.display, 6, ','), "");
+  EXPECT_EQ(calc.display, "4,");
+  EXPECT_EQ(calc.state.zaehler, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, EntryKeys, ::testing::Values(',', '.'));
+
+}  // namespace
+}  // namespace zirkulon::testing

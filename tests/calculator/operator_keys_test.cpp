@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculator/warnings.h"
+#include "key_session.h"
+
+namespace zirkulon::testing {
+namespace {
+
+const std::string kDivision(kWarningDivisionByZero);
+const std::string kRoot(kWarningNegativeRoot);
+const std::string kNotNumber(kWarningNotANumber);
+const std::string kTooLarge(kWarningTooLarge);
+
+struct Calculation {
+  const char* keys;
+  const char* shown;  // the final display, with "," as separator
+  std::vector<std::string> warnings = {};
+};
+
+const Calculation kCalculations[] = {
+    {"1 2 + 3 =", "15"},
+    {"1 2 + 3 = =", "15"},  // a further "=" computes nothing
+    {"3 + 4 = 9 +", "9"},   // the pending "=" takes the newly typed number
+    {"3 + 4 = 9 + 1 =", "10"},
+    {"2 + 3 X", "5"},
+    {"2 + 3 X 4 =", "20"},  // left to right, no precedence
+    {"5 + X 2 =", "10"},    // a second operator key replaces the pending one
+    {"5 - - 3 =", "8"},     // the second "-" is the sign of 3
+    {"5 + - 3 =", "2"},
+    {"-", "-0,"},
+    {"- 5 + 2 =", "-3"},
+    {"- -", "-0,"},
+    {"3 + 4 = - 2 =", "5"},  // after a result "-" subtracts
+    {"+ 5 =", "5,"},         // "+" at the start only sets the pending operation
+    {"1 / 3 =", "0,3333333333333333333333333333"},
+    {"2 / 3 =", "0,6666666666666666666666666667"},
+    {"1 0 / 4 =", "2,5"},
+    {"0 . 5 - 0 . 5 =", "0"},
+    {"1 . 5 X 1 . 5 =", "2,25"},
+    {"0 . 1 + 0 . 2 =", "0,3"},  // exact decimals
+    {"2 x^y 1 0 =", "1024"},
+    {"- 8 x^y 3 =", "-512"},
+    {"2 x^y 0 . 5 =", "1,4142135623731"},
+    {"1 0 x^y - 5 =", "1E-05"},
+    {"2 x^y 1 0 0 =", "1,26765060022823E+30"},
+    {"2 x^y 0 . 5 X 2 =", "2,8284271247462"},  // a power result goes on as its shown text
+    {"5 + C =", "0,"},  // clear drops the pending operation
+    // refusals: the first operand stays and the calculation goes on
+    {"7 / 0 =", "7,", {kDivision}},
+    {"7 / 0 = + 1 =", "8", {kDivision}},
+    {"- 8 x^y 0 . 5 =", "-8,", {kRoot}},
+    {"0 x^y - 1 =", "0,", {kDivision}},  // zero to a negative power
+    {"9 x^y 9 9 9 =", "9,", {kTooLarge}},
+    {"7 9 2 2 8 1 6 2 5 1 4 2 6 4 3 3 7 5 9 3 5 4 3 9 5 0 3 3 5 + 1 =",
+     "79228162514264337593543950335,",
+     {kTooLarge}},
+    // the lone sign taken as first operand: nothing to go on with, so everything is cleared
+    {"5 + - X 3 =", "0,", {kNotNumber}},
+    {"6 X - + 2 =", "0,", {kNotNumber}},  // the "+" took the lone sign as first operand
+    {"2 x^y 1 0 0 + 1 =", "0,", {kTooLarge}},  // 1,26…E+30 is beyond the decimal range
+};
+
+class OperatorKeys : public ::testing::TestWithParam<char> {};
+
+TEST_P(OperatorKeys, CalculationsShowTheirResultsAndWarnings) {
+  const char sep = GetParam();
+  for (const Calculation& calculation : kCalculations) {
+    KeySession calc(sep);
+    calc.PressAll(calculation.keys);
+    EXPECT_EQ(calc.display, WithSep(calculation.shown, sep)) << calculation.keys;
+    EXPECT_EQ(calc.warnings, calculation.warnings) << calculation.keys;
+  }
+}
+
+TEST_P(OperatorKeys, AfterARefusalThePressedKeyIsPending) {
+  const char sep = GetParam();
+  KeySession calc(sep);
+  calc.PressAll("7 / 0 X");
+  EXPECT_EQ(calc.warnings, std::vector<std::string>{kDivision});
+  EXPECT_EQ(calc.state.zaehler, 1);
+  EXPECT_EQ(calc.state.rechenart, "X");
+  EXPECT_EQ(calc.state.zustand, "OPS");
+  calc.PressAll("3 =");
+  EXPECT_EQ(calc.display, "21");
+}
+
+TEST_P(OperatorKeys, AnUnusableFirstOperandClearsTheCalculator) {
+  const char sep = GetParam();
+  KeySession calc(sep);
+  calc.Press("5");
+  calc.display = "5a";  // edited by hand
+  calc.PressAll("+ 3 =");
+  EXPECT_EQ(calc.warnings, std::vector<std::string>{kNotNumber});
+  EXPECT_EQ(calc.display, WithSep("0,", sep));
+  EXPECT_EQ(calc.state.zustand, "NONE");
+  EXPECT_EQ(calc.state.zaehler, 0);
+  EXPECT_EQ(calc.state.rechenart, " ");
+}
+
+TEST_P(OperatorKeys, AnUnusableSecondOperandKeepsTheFirst) {
+  const char sep = GetParam();
+  KeySession calc(sep);
+  calc.PressAll("5 + 3");
+  calc.display = "drei";  // edited by hand
+  calc.PressAll("= 2 =");
+  EXPECT_EQ(calc.warnings, std::vector<std::string>{kNotNumber});
+  EXPECT_EQ(calc.display, WithSep("2", sep));  // "=" was pending and took the 2
+}
+
+TEST_P(OperatorKeys, TheOperandIsReadFromTheDisplayAsEdited) {
+  const char sep = GetParam();
+  KeySession calc(sep);
+  calc.PressAll("5 + 3");
+  calc.display = WithSep("-1,5E2", sep);  // typed by hand
+  calc.Press("=");
+  EXPECT_EQ(calc.display, "-145");
+}
+
+TEST_P(OperatorKeys, SignKeyKeepsThePendingOperation) {
+  const char sep = GetParam();
+  KeySession calc(sep);
+  calc.PressAll("6 X -");
+  EXPECT_EQ(calc.display, "-");
+  EXPECT_EQ(calc.state.zustand, "NEG");
+  EXPECT_EQ(calc.state.rechenart, "X");
+  calc.PressAll("2 =");
+  EXPECT_EQ(calc.display, "-12");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, OperatorKeys, ::testing::Values(',', '.'));
+
+}  // namespace
+}  // namespace zirkulon::testing
