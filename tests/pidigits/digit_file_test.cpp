@@ -1,0 +1,81 @@
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "built_digit_text.h"
+
+namespace zirkulon::testing {
+namespace {
+
+constexpr std::size_t kPlaces = 50000;
+constexpr unsigned long kGuardDigits = 30;
+
+// arctan(1/x) · unity, each term cut toward zero.
+mpz_class ArctanOfInverse(unsigned long x, const mpz_class& unity) {
+  const unsigned long xSquared = x * x;
+  mpz_class power = unity / x;  // unity / x^(2k+1)
+  mpz_class sum = power;
+  for (unsigned long k = 1; power != 0; ++k) {
+    power /= xSquared;
+    const mpz_class term = power / (2 * k + 1);
+    if (k % 2 == 1) {
+      sum -= term;
+    } else {
+      sum += term;
+    }
+  }
+  return sum;
+}
+
+// «3.» and the first places of π by Machin's formula π = 16·arctan(1/5) − 4·arctan(1/239),
+// independent of the build's own computation.
+std::string MachinDigitText(std::size_t places) {
+  mpz_class unity;
+  mpz_ui_pow_ui(unity.get_mpz_t(), 10, places + kGuardDigits);
+  const mpz_class pi = 16 * ArctanOfInverse(5, unity) - 4 * ArctanOfInverse(239, unity);
+
+  mpz_class guardUnit;
+  mpz_ui_pow_ui(guardUnit.get_mpz_t(), 10, kGuardDigits);
+  // Each of the roughly 46,000 terms is off by less than 2 units, times at most 16.
+  const mpz_class errorBound = 10'000'000;
+  const mpz_class guard = pi % guardUnit;
+  if (guard < errorBound || guard > guardUnit - errorBound) {
+    ADD_FAILURE() << "the guard digits cannot decide the truncation; compute more of them";
+  }
+  const std::string digits = mpz_class(pi / guardUnit).get_str();
+  return "3." + digits.substr(1);
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(DigitFile, HoldsTheTruncatedPlacesOfPiOnOneLine) {
+  const std::string file = ReadWholeFile(BuiltDigitFile());
+  ASSERT_EQ(file.size(), kPlaces + 3) << BuiltDigitFile();
+  EXPECT_EQ(file.substr(0, 22), "3.14159265358979323846");
+  EXPECT_EQ(file.back(), '\n');
+  EXPECT_EQ(file.find_first_not_of("0123456789", 2), kPlaces + 2);
+
+  const std::string expected = MachinDigitText(kPlaces) + "\n";
+  ASSERT_EQ(expected.size(), file.size());
+  std::size_t firstDifference = 0;
+  while (firstDifference < file.size() && file[firstDifference] == expected[firstDifference]) {
+    ++firstDifference;
+  }
+  EXPECT_EQ(firstDifference, file.size()) << "first wrong place: " << firstDifference - 1;
+}
+
+TEST(DigitFile, IsReadBesideTheProgram) {
+  const DigitTextLoad load = LoadDigitText(BuiltDigitFile().parent_path());
+  EXPECT_EQ(load.error, "");
+  EXPECT_EQ(load.kreiszahl.size(), kPlaces + 2);
+  EXPECT_EQ(load.kreiszahl, ReadWholeFile(BuiltDigitFile()).substr(0, kPlaces + 2));
+}
+
+}  // namespace
+}  // namespace zirkulon::testing

@@ -1,0 +1,89 @@
+#include "pidigits/digit_search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "built_digit_text.h"
+
+namespace zirkulon::testing {
+namespace {
+
+const std::string kOnlyDigits = "Nur Ziffern erlaubt!";
+
+std::string FoundAt(const std::string& typed, int place) {
+  return typed + " wurde an der " + std::to_string(place) + ". Stelle nach dem Komma gefunden.";
+}
+
+std::string NotFound(const std::string& typed) {
+  return typed + " wurde nicht in den ersten 50.000 Stellen gefunden!";
+}
+
+struct SearchCase {
+  std::string typed;
+  char sep;
+  std::string label;
+};
+
+TEST(DigitSearch, AnswersOnTheDigitFile) {
+  const SearchCase cases[] = {
+      {"", ',', kOnlyDigits},
+      {"12a", ',', kOnlyDigits},
+      {"1 2", ',', kOnlyDigits},
+      {"3", ',', "3 steht vor dem Komma"},
+      {"3", '.', "3 steht vor dem Komma"},
+      {"14159", ',', FoundAt("14159", 1)},
+      {"1", ',', FoundAt("1", 1)},
+      {"9", ',', FoundAt("9", 5)},
+      {"26535", ',', FoundAt("26535", 6)},
+      {"00000000000000000000", ',', NotFound("00000000000000000000")},
+      {"-1", ',', NotFound("-1")},  // numeric, and reported back as typed
+      {"3,14", ',', NotFound("3,14")},
+      // the full stop of the digit text is never a place
+      {"3.14", '.', NotFound("3.14")},
+      {".14159", '.', NotFound(".14159")},
+      {".14159", ',', kOnlyDigits},
+  };
+  for (const SearchCase& c : cases) {
+    EXPECT_EQ(SearchDigits(c.typed, BuiltDigitText(), c.sep), c.label)
+        << "typed «" << c.typed << "», sep " << c.sep;
+  }
+}
+
+TEST(DigitSearch, FindsLongRunsCutFromTheDigitFile) {
+  const std::string& kreiszahl = BuiltDigitText();
+  struct Run {
+    int firstPlace;
+    std::size_t length;
+  };
+  const Run runs[] = {
+      {1, 1000},    // far longer than a number the calculator holds
+      {25001, 60},  // from the middle
+      {49989, 12},  // the very last places
+  };
+  for (const Run& run : runs) {
+    const std::string typed = kreiszahl.substr(1 + run.firstPlace, run.length);
+    ASSERT_EQ(kreiszahl.find(typed, 2), 1u + run.firstPlace)
+        << "the run from place " << run.firstPlace << " also occurs earlier; cut another one";
+    EXPECT_EQ(SearchDigits(typed, kreiszahl, ','), FoundAt(typed, run.firstPlace))
+        << "run from place " << run.firstPlace;
+  }
+}
+
+TEST(DigitSearch, CountsPlacesUpToTheEndOfAShortText) {
+  const SearchCase cases[] = {
+      {"5", ',', FoundAt("5", 4)},  // the last place
+      {"15", ',', FoundAt("15", 3)},     {"41", ',', FoundAt("41", 2)},
+      {"1415", ',', FoundAt("1415", 1)}, {"14159", ',', NotFound("14159")},  // runs past the end
+      {"31", ',', NotFound("31")},  // only across the full stop
+      {"3.1", '.', NotFound("3.1")},
+  };
+  for (const SearchCase& c : cases) {
+    EXPECT_EQ(SearchDigits(c.typed, "3.1415", c.sep), c.label) << "typed «" << c.typed << "»";
+  }
+  EXPECT_EQ(SearchDigits("1", "3.", ','), NotFound("1"));
+  EXPECT_EQ(SearchDigits("1", "", ','), NotFound("1"));
+}
+
+}  // namespace
+}  // namespace zirkulon::testing
