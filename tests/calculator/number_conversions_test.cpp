@@ -1,0 +1,320 @@
+#include "calculator/number_conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zirkulon {
+namespace {
+
+// Texts in the tables are written with ","; each test runs them with both separators.
+std::string WithSeparator(std::string_view text, char sep) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c == ',') c = sep;
+  }
+  return result;
+}
+
+ScaledDecimal Decimal(std::string_view text) {
+  const Outcome<ScaledDecimal> parsed = ParseDecimal(text, ',');
+  EXPECT_TRUE(parsed.ok()) << text;
+  return parsed.ok() ? parsed.value() : ScaledDecimal{};
+}
+
+std::string DecimalText(const Outcome<ScaledDecimal>& outcome) {
+  if (!outcome.ok()) return "<error " + std::to_string(static_cast<int>(outcome.error())) + ">";
+  return FormatDecimal(outcome.value(), ',');
+}
+
+class ConversionWithSeparator : public ::testing::TestWithParam<char> {};
+INSTANTIATE_TEST_SUITE_P(BothSeparators, ConversionWithSeparator, ::testing::Values(',', '.'));
+
+TEST_P(ConversionWithSeparator, ZeroPatterns) {
+  const char sep = GetParam();
+  EXPECT_EQ(FormatZero("0.", sep), WithSeparator("0,", sep));
+  EXPECT_EQ(FormatZero("-0.", sep), WithSeparator("-0,", sep));
+  EXPECT_EQ(FormatZero(".", sep), std::string(1, sep));
+  EXPECT_EQ(FormatZero("0", sep), "0");
+}
+
+struct DoubleText {
+  double value;
+  std::string_view text;  // with "," as separator
+};
+
+const DoubleText kDoubleTexts[] = {
+    {0x1p100, "1,26765060022823E+30"},
+    {0.00001, "1E-05"},
+    {-0.00001, "-1E-05"},
+    {0.0001, "0,0001"},
+    {1e15, "1E+15"},
+    {123456789012345.0, "123456789012345"},
+    {1234567890123456.0, "1,23456789012346E+15"},
+    {0.1 + 0.2, "0,3"},
+    {1.0 / 3.0, "0,333333333333333"},
+    {2.0 / 3.0, "0,666666666666667"},
+    {1.4142135623730951, "1,4142135623731"},
+    {0.0, "0"},
+    {-0.0, "0"},
+    {-2.5, "-2,5"},
+    {8.0, "8"},
+    {1e-300, "1E-300"},
+    {std::numeric_limits<double>::max(), "1,79769313486232E+308"},
+    {std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
+};
+
+TEST_P(ConversionWithSeparator, DoublesAreWrittenWithFifteenDigits) {
+  const char sep = GetParam();
+  for (const DoubleText& entry : kDoubleTexts) {
+    EXPECT_EQ(ToText(entry.value, sep), WithSeparator(entry.text, sep)) << entry.text;
+  }
+}
+
+// Finite doubles of every size: random bit patterns, and display-like values with few digits.
+std::vector<double> RandomDoubles(int count) {
+  std::mt19937_64 random(4242);
+  std::vector<double> values;
+  while (static_cast<int>(values.size()) < count) {
+    double value = 0;
+    if (values.size() % 2 == 0) {
+      const std::uint64_t bits = random();
+      std::memcpy(&value, &bits, sizeof value);
+      if (!std::isfinite(value)) continue;
+    } else {
+      const auto digits = static_cast<double>(random() % 100'000'000);
+      value = std::ldexp(digits, static_cast<int>(random() % 200) - 120);
+    }
+    values.push_back(value);
+  }
+  return values;
+}
+
+TEST(ConversionOfDoubles, TextMatchesTheFifteenDigitFormatOfC) {
+  // The C library's own formatting serves as the reference here, in the "C" locale.
+  for (double value : RandomDoubles(20'000)) {
+    char reference[64];
+    std::snprintf(reference, sizeof reference, "%.15G", value);
+    std::string expected = reference;
+    if (expected == "-0") expected = "0";
+    ASSERT_EQ(ToText(value, '.'), expected) << reference;
+    std::string with_comma = expected;
+    if (const std::size_t point = with_comma.find('.'); point != std::string::npos) {
+      with_comma[point] = ',';
+    }
+    ASSERT_EQ(ToText(value, ','), with_comma) << reference;
+  }
+}
+
+TEST_P(ConversionWithSeparator, WhatToTextShowsReadsBackToTheSameValue) {
+  const char sep = GetParam();
+  for (double value : RandomDoubles(20'000)) {
+    const std::string text = ToText(value, sep);
+    const Outcome<ScaledDecimal> shown = ToDecimal(text, sep);
+    const Outcome<ScaledDecimal> direct = ToDecimal(value, sep);
+    ASSERT_EQ(shown.ok(), direct.ok()) << text;
+    if (shown.ok()) {
+      ASSERT_EQ(shown.value(), direct.value()) << text;
+    } else {
+      ASSERT_EQ(shown.error(), NumberError::kOutOfRange) << text;
+      ASSERT_EQ(direct.error(), NumberError::kOutOfRange) << text;
+    }
+  }
+
+  std::mt19937_64 random(99);
+  for (int i = 0; i < 20'000; ++i) {
+    const ScaledDecimal::Magnitude magnitude =
+        ((ScaledDecimal::Magnitude{random()} << 64) | random()) >> (32 + random() % 96);
+    const ScaledDecimal value =
+        ScaledDecimal::FromParts(magnitude, static_cast<int>(random() % 29), random() % 2 == 0)
+            .value();
+    const std::string text = ToText(value, sep);
+    const Outcome<ScaledDecimal> read = ToDecimal(text, sep);
+    ASSERT_TRUE(read.ok()) << text;
+    ASSERT_EQ(read.value(), value) << text;
+  }
+}
+
+TEST(ConversionOfDoubles, ADoubleBecomesTheDecimalOfItsText) {
+  const struct {
+    double value;
+    std::string_view decimal;
+  } cases[] = {
+      {0.1, "0,1"},  // not 0,1000000000000000055511151231257827
+      {0.1 + 0.2, "0,3"},
+      {1.0 / 3.0, "0,333333333333333"},
+      {-2.5, "-2,5"},
+      {1e20, "100000000000000000000"},
+      {1e-20, "0,00000000000000000001"},
+      {1.5e-28, "0,0000000000000000000000000002"},  // the text is a tie, rounded to even
+      {2.5e-28, "0,0000000000000000000000000002"},
+      {1e-300, "0"},
+      {-1e-300, "0"},
+      {1e300, "<error 1>"},
+      {std::numeric_limits<double>::infinity(), "<error 1>"},
+      {-std::numeric_limits<double>::infinity(), "<error 1>"},
+      {std::numeric_limits<double>::quiet_NaN(), "<error 1>"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecimalText(ToDecimal(c.value, ',')), c.decimal) << c.decimal;
+  }
+}
+
+TEST_P(ConversionWithSeparator, TextsDecimalsAndNoValue) {
+  const char sep = GetParam();
+  EXPECT_EQ(ToDecimal(std::monostate{}, sep).error(), NumberError::kNotANumber);
+  EXPECT_EQ(ToDecimal(std::string("abc"), sep).error(), NumberError::kNotANumber);
+  EXPECT_EQ(ToDecimal(std::string("1E99"), sep).error(), NumberError::kOutOfRange);
+  EXPECT_EQ(ToDecimal(WithSeparator("-12,50", sep), sep).value(), Decimal("-12,5"));
+  EXPECT_EQ(ToDecimal(Decimal("3,25"), sep).value(), Decimal("3,25"));
+
+  EXPECT_EQ(ToText(std::monostate{}, sep), "");
+  EXPECT_EQ(ToText(std::string("1,50 abc"), sep), "1,50 abc");  // texts pass unchanged
+  EXPECT_EQ(ToText(Decimal("-0,5"), sep), WithSeparator("-0,5", sep));
+  EXPECT_EQ(ToText(Decimal("8"), sep), "8");
+}
+
+TEST(ConversionOfWholeNumbers, PlainDigits) {
+  EXPECT_EQ(ToText(-1), "-1");
+  EXPECT_EQ(ToText(12), "12");
+  EXPECT_EQ(ToText(0), "0");
+  EXPECT_EQ(ToText(std::numeric_limits<std::int32_t>::min()), "-2147483648");
+}
+
+TEST_P(ConversionWithSeparator, NumericTexts) {
+  const char sep = GetParam();
+  EXPECT_TRUE(IsNumeric(WithSeparator("-12,5E3", sep), sep));
+  EXPECT_TRUE(IsNumeric("1E999", sep));
+  EXPECT_TRUE(IsNumeric(std::string(500, '9'), sep));
+  EXPECT_FALSE(IsNumeric("1 000", sep));
+  EXPECT_FALSE(IsNumeric("", sep));
+  EXPECT_FALSE(IsNumeric(WithSeparator(",", sep), sep));
+}
+
+TEST_P(ConversionWithSeparator, WholePartAndComparisons) {
+  const char sep = GetParam();
+  const std::string minus_two_and_a_half = WithSeparator("-2,5", sep);
+  EXPECT_EQ(DecimalText(WholePart(minus_two_and_a_half, sep)), "-3");
+  EXPECT_EQ(DecimalText(WholePart(2.7, sep)), "2");
+  EXPECT_EQ(DecimalText(WholePart(Decimal("-0,0000000000000000000000000001"), sep)), "-1");
+  EXPECT_EQ(WholePart(std::monostate{}, sep).error(), NumberError::kNotANumber);
+  EXPECT_EQ(WholePart(std::string("x"), sep).error(), NumberError::kNotANumber);
+
+  const struct {
+    NumberValue value;
+    bool zero;
+    bool at_least_zero;
+  } signs[] = {
+      {WithSeparator("0,000", sep), true, true},
+      {std::string("-0"), true, true},
+      {-0.0, true, true},
+      {std::string("1E-40"), true, true},  // rounds to zero
+      {WithSeparator("-0,0000000000000000000000000001", sep), false, false},
+      {-1e-300, true, true},  // what the display shows is zero
+      {Decimal("0,5"), false, true},
+      {-3.0, false, false},
+  };
+  for (const auto& s : signs) {
+    EXPECT_EQ(EqualsZero(s.value, sep).value(), s.zero) << ToText(s.value, sep);
+    EXPECT_EQ(IsAtLeastZero(s.value, sep).value(), s.at_least_zero) << ToText(s.value, sep);
+  }
+  EXPECT_EQ(EqualsZero(std::string("x"), sep).error(), NumberError::kNotANumber);
+  EXPECT_EQ(IsAtLeastZero(std::string("1E99"), sep).error(), NumberError::kOutOfRange);
+  EXPECT_EQ(IsAtLeastZero(std::monostate{}, sep).error(), NumberError::kNotANumber);
+
+  EXPECT_TRUE(NumbersEqual(WithSeparator("1,50", sep), Decimal("1,5"), sep).value());
+  EXPECT_TRUE(NumbersEqual(WithSeparator("1,5", sep), 1.5, sep).value());
+  EXPECT_TRUE(NumbersEqual(0.1 + 0.2, WithSeparator("0,3", sep), sep).value());
+  EXPECT_FALSE(
+      NumbersEqual(std::string("2"), WithSeparator("2,0000000000000000000000000001", sep), sep)
+          .value());
+  EXPECT_FALSE(NumbersEqual(Decimal("-1"), Decimal("1"), sep).value());
+  EXPECT_EQ(NumbersEqual(std::string("x"), 1.0, sep).error(), NumberError::kNotANumber);
+  EXPECT_EQ(NumbersEqual(1.0, std::string("1E30"), sep).error(), NumberError::kOutOfRange);
+}
+
+TEST(ConversionPower, TakesBothToDoublesAndRefusesWhatIsNotFinite) {
+  const struct {
+    std::string_view base;
+    std::string_view exponent;
+    double expected;  // NaN marks an expected error
+    NumberError error;
+  } cases[] = {
+      {"2", "10", 1024.0, {}},
+      {"2", "0,5", std::sqrt(2.0), {}},
+      {"2", "-1", 0.5, {}},
+      {"-2", "3", -8.0, {}},
+      {"0", "0", 1.0, {}},
+      {"0", "2", 0.0, {}},
+      {"0,1", "2", std::pow(0.1, 2.0), {}},
+      {"0", "-1", NAN, NumberError::kDivisionByZero},
+      {"0", "-0,5", NAN, NumberError::kDivisionByZero},
+      {"10", "400", NAN, NumberError::kOutOfRange},
+      {"-8", "0,3333333333333333333333333333", NAN, NumberError::kOutOfRange},
+  };
+  for (const auto& c : cases) {
+    const Outcome<double> power = Power(Decimal(c.base), Decimal(c.exponent));
+    if (std::isnan(c.expected)) {
+      ASSERT_FALSE(power.ok()) << c.base << '^' << c.exponent;
+      EXPECT_EQ(power.error(), c.error) << c.base << '^' << c.exponent;
+    } else {
+      ASSERT_TRUE(power.ok()) << c.base << '^' << c.exponent;
+      EXPECT_EQ(power.value(), c.expected) << c.base << '^' << c.exponent;
+    }
+  }
+}
+
+// Restores the C locale however the test ends.
+class GermanLocale {
+ public:
+  GermanLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
+      if (std::setlocale(LC_ALL, name) != nullptr) {
+        active_ = std::strcmp(std::localeconv()->decimal_point, ",") == 0;
+        return;
+      }
+    }
+  }
+  ~GermanLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
+  GermanLocale(const GermanLocale&) = delete;
+  GermanLocale& operator=(const GermanLocale&) = delete;
+  bool active() const { return active_; }
+
+ private:
+  std::string previous_;
+  bool active_ = false;
+};
+
+TEST(ConversionLocale, OutputsDoNotFollowTheCLocale) {
+  const std::vector<double> doubles = RandomDoubles(2'000);
+  std::vector<std::string> texts;
+  std::vector<std::string> decimals;
+  for (double value : doubles) {
+    texts.push_back(ToText(value, '.'));
+    decimals.push_back(DecimalText(ToDecimal(value, '.')));
+  }
+  const std::string decimal_text = FormatDecimal(Decimal("-1234,5678"), '.');
+
+  GermanLocale german;
+  if (!german.active()) GTEST_SKIP() << "no German locale installed";
+  for (std::size_t i = 0; i < doubles.size(); ++i) {
+    ASSERT_EQ(ToText(doubles[i], '.'), texts[i]);
+    ASSERT_EQ(DecimalText(ToDecimal(doubles[i], '.')), decimals[i]);
+  }
+  EXPECT_EQ(FormatDecimal(Decimal("-1234,5678"), '.'), decimal_text);
+  EXPECT_EQ(DecimalText(ToDecimal(0.5, '.')), "0,5");
+  EXPECT_EQ(ToDouble(Decimal("2,25")), 2.25);
+  EXPECT_EQ(ToText(1234567), "1234567");
+}
+
+}  // namespace
+}  // namespace zirkulon
