@@ -1,0 +1,183 @@
+// Focus, tab order and the keyboard: Enter, space and Escape, and the typing limit of the display.
+#include <QClipboard>
+#include <QFrame>
+#include <QLocale>
+
+#include "form_test_support.h"
+
+using zirkulon::Form1;
+using namespace zirkulon::test;
+
+class FormKeyboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    digits_ = BuildDigitText();
+    QApplication::setQuitOnLastWindowClosed(false);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  }
+
+  void focusStartsInTheSearchBox() {
+    Form1 form(digits_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>(form, "Sucheingabe"));
+  }
+
+  void tabWalksTheWholeOrderAndWrapsAround() {
+    const QStringList order = {"Sucheingabe", "Command1",  "Kopieren",  "Euro",      "Cancel",
+                               "Number9",     "Number8",   "Number7",   "Number6",   "Number5",
+                               "Number4",     "Number3",   "Number2",   "Number1",   "Operator0",
+                               "Operator1",   "Operator2", "Operator3", "Operator4", "Decimal",
+                               "Number0",     "Readout",   "Beenden",   "Operator5", "Sucheingabe"};
+    Form1 form(digits_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QStringList visited = {QApplication::focusWidget()->objectName()};
+    for (int step = 1; step < order.size(); ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, order);
+  }
+
+  void labelsAndTheFrameTakeNoFocus_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Label1", "Label2", "Suchausgabe", "Label3", "Shape1"}) {
+      QTest::newRow(name) << name;
+    }
+  }
+  void labelsAndTheFrameTakeNoFocus() {
+    QFETCH(QString, name);
+    Form1 form(digits_);
+    QCOMPARE(Control<QWidget>(form, qPrintable(name))->focusPolicy(), Qt::NoFocus);
+  }
+
+  void enterOrSpacePressesTheFocusedKey_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("Return on a digit") << "Number7" << int(Qt::Key_Return) << "57,";
+    QTest::newRow("keypad Enter on a digit") << "Number4" << int(Qt::Key_Enter) << "54,";
+    QTest::newRow("space on a digit") << "Number2" << int(Qt::Key_Space) << "52,";
+    QTest::newRow("Return on clear") << "Cancel" << int(Qt::Key_Return) << "0,";
+    QTest::newRow("space on clear") << "Cancel" << int(Qt::Key_Space) << "0,";
+  }
+  void enterOrSpacePressesTheFocusedKey() {
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(QString, display);
+    Form1 form(digits_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ClickKeys(form, {"5"});
+    auto* button = Control<QPushButton>(form, qPrintable(name));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(Readout(form)->text(), display);
+  }
+
+  void enterOnTheSearchKeySearches() {
+    Form1 form(digits_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), "9");
+    auto* search = Control<QPushButton>(form, "Command1");
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(Control<QLabel>(form, "Suchausgabe")->text(),
+             "9 wurde an der 5. Stelle nach dem Komma gefunden.");
+  }
+
+  void enterOnTheQuitKeyClosesTheWindow() {
+    Form1 form(digits_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* quit = Control<QPushButton>(form, "Beenden");
+    quit->setFocus();
+    QTest::keyClick(quit, Qt::Key_Return);
+    QVERIFY(!form.isVisible());
+  }
+
+  void escapeDoesNothing_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("search box") << "Sucheingabe";
+    QTest::newRow("display") << "Readout";
+    QTest::newRow("digit key") << "Number5";
+    QTest::newRow("quit key") << "Beenden";
+  }
+  void escapeDoesNothing() {
+    QFETCH(QString, focused);
+    Form1 form(digits_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ClickKeys(form, {"4", "2"});
+    QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), "123");
+    auto* widget = Control<QWidget>(form, qPrintable(focused));
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Escape);
+    QVERIFY(form.isVisible());
+    QCOMPARE(QApplication::focusWidget(), widget);
+    QCOMPARE(Readout(form)->text(), "42,");
+    QCOMPARE(Control<QLineEdit>(form, "Sucheingabe")->text(), "123");
+    QCOMPARE(Control<QLabel>(form, "Suchausgabe")->text(), "Ziffer eingeben!");
+  }
+
+  void typingStopsAtFiftyThousandCharacters() {
+    Form1 form(digits_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QLineEdit* readout = Readout(form);
+    readout->setFocus();
+    QGuiApplication::clipboard()->setText(QString(49998, u'1'));
+    QTest::keySequence(readout, QKeySequence::SelectAll);
+    QTest::keySequence(readout, QKeySequence::Paste);
+    QCOMPARE(readout->text().size(), 49998);
+    QTest::keyClicks(readout, "234");
+    QCOMPARE(readout->text().size(), 50000);
+    QVERIFY(readout->text().endsWith("123"));
+    QTest::keyClick(readout, Qt::Key_Backspace);
+    QTest::keyClicks(readout, "9");
+    QVERIFY(readout->text().endsWith("129"));
+    QCOMPARE(readout->text().size(), 50000);
+  }
+
+  void pastingBeyondTheLimitIsRefused() {
+    Form1 form(digits_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QLineEdit* readout = Readout(form);
+    readout->setFocus();
+    QGuiApplication::clipboard()->setText(QString(50001, u'5'));
+    QTest::keySequence(readout, QKeySequence::SelectAll);
+    QTest::keySequence(readout, QKeySequence::Paste);
+    QCOMPARE(readout->text(), "0,");
+  }
+
+  void programTextsBeyondTheLimitStayWholeButTakeNoTyping() {
+    Form1 form(digits_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ClickKeys(form, {"π", "7"});
+    QLineEdit* readout = Readout(form);
+    QCOMPARE(readout->text().size(), 50001);
+    readout->setFocus();
+    readout->end(false);
+    QTest::keyClicks(readout, "8");
+    QCOMPARE(readout->text().size(), 50001);
+    QVERIFY(readout->text().endsWith("7"));
+    QTest::keyClick(readout, Qt::Key_Backspace);
+    QCOMPARE(readout->text().size(), 50000);
+    // The calculator still reads what is left: the next digit goes to its end.
+    ClickKeys(form, {"6"});
+    QCOMPARE(readout->text().size(), 50001);
+    QVERIFY(readout->text().endsWith("6"));
+  }
+
+ private:
+  std::string digits_;
+};
+
+QTEST_MAIN(FormKeyboardTest)
+#include "form_keyboard_test.moc"

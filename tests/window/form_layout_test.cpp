@@ -1,0 +1,176 @@
+// The window's size, the places of its controls, their fonts and names.
+#include <QFrame>
+#include <QLocale>
+#include <algorithm>
+
+#include "form_test_support.h"
+
+using zirkulon::Form1;
+using namespace zirkulon::test;
+
+class FormLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    digits_ = BuildDigitText();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  }
+
+  void windowHasItsTitleSizeAndIcon() {
+    Form1 form(digits_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), "Zirkulon 1.0");
+    QCOMPARE(form.size(), QSize(449, 416));
+    QVERIFY(!form.windowIcon().pixmap(32, 32).isNull());
+    // Resizable: no fixed size.
+    QCOMPARE(form.minimumSize(), QSize(0, 0));
+    QVERIFY(form.maximumWidth() > 449 && form.maximumHeight() > 416);
+  }
+
+  void iconIsARedPiOnTransparency() {
+    Form1 form(digits_);
+    const QImage icon = form.windowIcon().pixmap(32, 32).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(icon.pixelColor(1, 1).alpha(), 0);  // corner: transparent
+    const QColor bar = icon.pixelColor(16, 9);   // middle of the top bar
+    QCOMPARE(bar.alpha(), 255);
+    QCOMPARE(bar.red(), 255);
+    QCOMPARE(bar.green(), 0);
+  }
+
+  void controlsSitAtTheirPixelPlacesAlsoAfterAResize_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    // Twips of the layout divided by 15.
+    QTest::newRow("Label1 above the top edge") << "Label1" << QRect(8, -32, 57, 169);
+    QTest::newRow("Sucheingabe") << "Sucheingabe" << QRect(80, 32, 185, 25);
+    QTest::newRow("Command1") << "Command1" << QRect(272, 32, 113, 25);
+    QTest::newRow("Readout") << "Readout" << QRect(80, 120, 169, 33);
+    QTest::newRow("Label3") << "Label3" << QRect(272, 120, 169, 177);
+    QTest::newRow("double-height plus") << "Operator3" << QRect(208, 288, 33, 73);
+    QTest::newRow("Number0") << "Number0" << QRect(88, 328, 33, 33);
+    QTest::newRow("Beenden") << "Beenden" << QRect(272, 368, 169, 33);
+    QTest::newRow("Shape1") << "Shape1" << QRect(72, 112, 193, 297);
+  }
+  void controlsSitAtTheirPixelPlacesAlsoAfterAResize() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    Form1 form(digits_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* control = Control<QWidget>(form, qPrintable(name));
+    QCOMPARE(control->geometry(), place);
+    form.resize(700, 600);
+    QTRY_COMPARE(form.size(), QSize(700, 600));
+    QCOMPARE(control->geometry(), place);
+  }
+
+  // Row by row from the top, left to right: the keypad as the user sees it.
+  void keypadReadsRowByRow() {
+    Form1 form(digits_);
+    QList<QPushButton*> keys;
+    const QRect frame = Control<QFrame>(form, "Shape1")->geometry();
+    for (QPushButton* key : form.findChildren<QPushButton*>()) {
+      if (frame.contains(key->geometry())) keys << key;
+    }
+    std::sort(keys.begin(), keys.end(), [](QPushButton* a, QPushButton* b) {
+      const QPoint pa = a->geometry().topLeft(), pb = b->geometry().topLeft();
+      return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QStringList rows;
+    int rowTop = -1;
+    for (QPushButton* key : keys) {
+      if (key->y() != rowTop) rows << QString();
+      rowTop = key->y();
+      rows.last() += key->text() + ' ';
+    }
+    const QStringList expected = {"C π x^y / ", "7 8 9 X ", "4 5 6 - ",
+                                  "1 2 3 + ",   "0 . = ",   "Kopieren "};
+    QCOMPARE(rows, expected);
+    // "+" reaches down beside "=".
+    QCOMPARE(Key(form, "+")->geometry().bottom(), Key(form, "=")->geometry().bottom());
+  }
+
+  void frameLetsClicksThroughToTheKeys() {
+    Form1 form(digits_);
+    auto* frame = Control<QFrame>(form, "Shape1");
+    QCOMPARE(frame->frameShape(), QFrame::Box);
+    QCOMPARE(frame->lineWidth(), 2);
+    QPushButton* seven = Key(form, "7");
+    QCOMPARE(form.childAt(seven->geometry().center()), seven);
+    QCOMPARE(form.childAt(Readout(form)->geometry().center()), Readout(form));
+  }
+
+  void fontsAndColours() {
+    Form1 form(digits_);
+    auto* bigPi = Control<QLabel>(form, "Label1");
+    QCOMPARE(bigPi->text(), QString(QChar(0x03C0)));
+    QCOMPARE(bigPi->font().pointSize(), 72);
+    QCOMPARE(bigPi->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QPushButton* piKey = Control<QPushButton>(form, "Euro");
+    QCOMPARE(piKey->text(), QString(QChar(0x03C0)));
+    QCOMPARE(piKey->font().pointSize(), 18);
+    QLineEdit* readout = Readout(form);
+    QCOMPARE(readout->font().pointSize(), 18);
+    QCOMPARE(readout->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(!readout->isReadOnly());
+  }
+
+  void everyControlHasAnAccessibleName() {
+    Form1 form(digits_);
+    const QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls.size(), 29);
+    for (QWidget* control : controls) {
+      QVERIFY2(!control->accessibleName().isEmpty(),
+               qPrintable(control->objectName() + ' ' + control->metaObject()->className()));
+    }
+  }
+
+  // The keys whose captions a screen reader could not say well.
+  void keysAreNamedForScreenReaders_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("pi key") << "Euro"
+                            << "Pi";
+    QTest::newRow("big pi") << "Label1"
+                            << "Pi";
+    QTest::newRow("power") << "Operator5"
+                           << "Potenz";
+    QTest::newRow("times") << "Operator1"
+                           << "Mal";
+    QTest::newRow("divided") << "Operator0"
+                             << "Geteilt durch";
+    QTest::newRow("minus") << "Operator2"
+                           << "Minus";
+    QTest::newRow("plus") << "Operator3"
+                          << "Plus";
+    QTest::newRow("equals") << "Operator4"
+                            << "Gleich";
+    QTest::newRow("point") << "Decimal"
+                           << "Komma";
+    QTest::newRow("clear") << "Cancel"
+                           << "Löschen";
+    QTest::newRow("digit") << "Number6"
+                           << "6";
+    QTest::newRow("display") << "Readout"
+                             << "Anzeige";
+    QTest::newRow("search box") << "Sucheingabe"
+                                << "Ziffernfolge";
+    QTest::newRow("search result") << "Suchausgabe"
+                                   << "Ziffer eingeben!";
+  }
+  void keysAreNamedForScreenReaders() {
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    Form1 form(digits_);
+    QCOMPARE(Control<QWidget>(form, qPrintable(name))->accessibleName(), spoken);
+  }
+
+ private:
+  std::string digits_;
+};
+
+QTEST_MAIN(FormLayoutTest)
+#include "form_layout_test.moc"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace zirkulon {
+
+inline constexpr std::string_view kWindowTitle = "Zirkulon 1.0";
+
+// The five lines of Label3, joined by CR LF, none after the last.
+inline constexpr std::string_view kCredits =
+    "Zirkulon 1.0 – von den Zirkulon-Entwicklern\r\n"
+    "Quelltext und Fehlerberichte:\r\n"
+    "im Projektarchiv von Zirkulon\r\n"
+    "© 2026 die Zirkulon-Entwickler, freie Software unter der MIT-Lizenz\r\n"
+    "Die 50.000 Stellen von π berechnet Zirkulon beim Bauen mit GNU MPFR.";
+
+}  // namespace zirkulon

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "calculator/calculator_state.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace zirkulon {
+
+class TypingLimitValidator;
+
+// The program's only window: the digit search at the top, the calculator in its frame below, the
+// credits and the quit key on the right. Each control's click runs one operation of the engine.
+class Form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // kreiszahl is the digit text, «3.» and the decimal places of π, already loaded.
+  explicit Form1(std::string kreiszahl, QWidget* parent = nullptr);
+
+  // How many characters the user may type into the display.
+  static constexpr qsizetype kReadoutTypingLimit = 50000;
+
+ private:
+  enum class CursorAt { kStart, kEnd };
+
+  void CreateControls();
+  void SetFonts();
+  void WireEvents();
+
+  // Hands the display text to a calculator key and shows what it leaves behind.
+  template <class Key>
+  void RunCalculatorKey(Key&& key, CursorAt cursor);
+  void ShowDisplay(const std::string& text, CursorAt cursor);
+  void ShowWarning(const std::string& text);
+
+  void Search();
+  void CopyDisplay();
+
+  std::string kreiszahl_;
+  CalculatorState state_;
+  char sep_;
+
+  QLineEdit* readout_ = nullptr;
+  QLineEdit* sucheingabe_ = nullptr;
+  QLabel* suchausgabe_ = nullptr;
+  TypingLimitValidator* typingLimit_ = nullptr;
+};
+
+}  // namespace zirkulon
