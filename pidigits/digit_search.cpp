@@ -18,8 +18,9 @@ std::string SearchDigits(std::string_view typed, std::string_view kreiszahl, cha
 
   const std::string_view places =
       kreiszahl.size() > kFirstPlaceIndex ? kreiszahl.substr(kFirstPlaceIndex) : std::string_view{};
-  // memchr for the first digit, then memcmp: faster here than a Boyer–Moore–Horspool searcher
-  // (see bench/pidigits).
+  // memchr for the first digit, then memcmp: the same time whatever is typed. A Horspool searcher
+  // wins only for sequences longer than about six digits and is slowest on the short ones people
+  // type most (see bench/pidigits).
   const std::size_t index = places.find(typed);
   if (index == std::string_view::npos) {
     return std::string(typed) + " wurde nicht in den ersten 50.000 Stellen gefunden!";

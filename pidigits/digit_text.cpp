@@ -1,8 +1,10 @@
 #include "pidigits/digit_text.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <system_error>
+#include <utility>
 
 namespace zirkulon {
 namespace {
@@ -28,7 +30,14 @@ DigitTextLoad ReadDigitFile(const std::filesystem::path& path) {
   if (!in.is_open()) {
     return {"", std::string(kCannotRead) + Quoted(path) + " lässt sich nicht öffnen."};
   }
-  std::string content(std::istreambuf_iterator<char>(in), {});
+  // One read of the whole file; character by character takes longer.
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) {
+    return {"", std::string(kCannotRead) + Quoted(path) + " lässt sich nicht lesen."};
+  }
+  std::string content(static_cast<std::size_t>(size), '\0');
+  in.read(content.data(), static_cast<std::streamsize>(content.size()));
+  content.resize(static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     return {"", std::string(kCannotRead) + Quoted(path) + " lässt sich nicht lesen."};
   }
@@ -48,10 +57,12 @@ std::string ReadTextItem(std::string_view content) {
   const std::size_t start = content.find_first_not_of(' ');
   if (start == std::string_view::npos) return "";
   std::string_view item = content.substr(start);
-  const std::size_t end = item.find_first_of(",\n");
-  if (end == std::string_view::npos) return std::string(item);
-  const bool endsLine = item[end] == '\n';
-  item = item.substr(0, end);
+  // find_first_of would call memchr once per character.
+  const auto end =
+      std::find_if(item.begin(), item.end(), [](char c) { return c == ',' || c == '\n'; });
+  if (end == item.end()) return std::string(item);
+  const bool endsLine = *end == '\n';
+  item = item.substr(0, static_cast<std::size_t>(end - item.begin()));
   if (endsLine && item.ends_with('\r')) item.remove_suffix(1);
   return std::string(item);
 }
