@@ -81,6 +81,10 @@ Form1::Form1(std::string kreiszahl, QWidget* parent)
   setWindowTitle(FromUtf8(kWindowTitle));
   setWindowIcon(ZirkulonIcon());
   resize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+  // The controls have fixed places, so the texts get a fixed size that fits them: 8 points.
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
 
   CreateControls();
   SetFonts();
@@ -127,6 +131,11 @@ void Form1::SetFonts() {
   QPalette red = label1->palette();
   red.setColor(QPalette::WindowText, QColor(255, 0, 0));
   label1->setPalette(red);
+
+  // A result sentence for a five-digit place just fits its 345 pixels at this size.
+  QFont result = suchausgabe_->font();
+  result.setPointSizeF(7.5);
+  suchausgabe_->setFont(result);
 
   auto* piKey = findChild<QPushButton*>(QStringLiteral("Euro"));
   QFont keyPi = piKey->font();

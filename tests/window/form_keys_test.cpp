@@ -115,6 +115,16 @@ class FormKeysTest : public QObject {
     QCOMPARE(Readout(form)->text(), "0,");
   }
 
+  // One of the longest sentences, five typed digits found at a five-digit place, fits the label.
+  void searchResultFitsItsLabel() {
+    Form1 form(digits_);
+    QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), "12345");
+    QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
+    auto* label = Control<QLabel>(form, "Suchausgabe");
+    QCOMPARE(label->text(), "12345 wurde an der 49702. Stelle nach dem Komma gefunden.");
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+  }
+
   void enterInEitherTextBoxSearches_data() {
     QTest::addColumn<QString>("textBox");
     QTest::newRow("Sucheingabe") << "Sucheingabe";

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Runs the built program on its own X server: clicks keys, copies the display, searches, quits,
+# and starts a copy of the program without its digit file.
+#   end_to_end.sh PROGRAM SCREENSHOT
+set -euo pipefail
+
+program=$1
+screenshot=$2
+for tool in Xvfb xdotool xclip import; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2
+  exit 1
+}
+
+# A display of our own: Xvfb picks a free number and writes it to the fd.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+start_program() {
+  # German number settings: the decimal separator is ",".
+  env -u LC_ALL LANG=C.UTF-8 LC_NUMERIC=de_DE.UTF-8 "$1" >"$work/program.log" 2>&1 &
+  program_pid=$!
+}
+
+# Waits for the program to end and prints its exit code.
+exit_code_of_program() {
+  local code=0
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$program_pid" || code=$?
+  program_pid=
+  echo "$code"
+}
+
+find_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+}
+
+# Places of the keys in pixels inside the window: their centres.
+declare -A key_at=(
+  [C]="104 184" [pi]="144 184" [power]="184 184" [divide]="224 184"
+  [7]="104 224" [8]="144 224" [9]="184 224" [times]="224 224"
+  [4]="104 264" [5]="144 264" [6]="184 264" [minus]="224 264"
+  [1]="104 304" [2]="144 304" [3]="184 304" [plus]="224 324"
+  [0]="104 344" [point]="144 344" [equals]="184 344"
+  [copy]="164 384" [quit]="356 384" [search_box]="172 44"
+)
+
+click() {
+  local key
+  for key in "$@"; do
+    # shellcheck disable=SC2086
+    xdotool mousemove --sync --window "$window" ${key_at[$key]} click 1
+    sleep 0.05
+  done
+}
+
+clipboard() {
+  timeout 5 xclip -o -selection clipboard
+}
+
+start_program "$program"
+window=$(find_window "Zirkulon 1.0")
+[ -n "$window" ] || fail "no window: $(cat "$work/program.log")"
+xdotool windowfocus --sync "$window" || true
+sleep 0.3
+
+click copy
+[ "$(clipboard)" = "0," ] || fail "copy after start gave '$(clipboard)'"
+
+click 2 plus 3 times 4 equals copy
+[ "$(clipboard)" = "20" ] || fail "2 + 3 X 4 = gave '$(clipboard)'"
+
+click C 7 point 5 minus 2 equals copy
+[ "$(clipboard)" = "5,5" ] || fail "7,5 - 2 = gave '$(clipboard)'"
+
+click pi copy
+pi=$(clipboard)
+[ "${#pi}" -eq 50000 ] || fail "pi copied ${#pi} characters"
+[ "${pi:0:12}" = "3,1415926535" ] || fail "pi starts with '${pi:0:12}'"
+
+click search_box
+xdotool type --delay 20 "14159"
+xdotool key Return
+sleep 0.3
+import -window "$window" "$screenshot"
+
+click quit
+code=$(exit_code_of_program)
+[ "$code" -eq 0 ] || fail "Beenden ended the program with $code"
+
+# Without its digit file the program warns and ends with an error.
+mkdir "$work/alone"
+cp "$program" "$work/alone/"
+start_program "$work/alone/$(basename "$program")"
+box=$(find_window "Zirkulon 1.0")
+[ -n "$box" ] || fail "no warning box: $(cat "$work/program.log")"
+import -window "$box" "${screenshot%.png}-warning.png"
+xdotool windowfocus --sync "$box" || true
+xdotool key Return
+code=$(exit_code_of_program)
+[ "$code" -eq 1 ] || fail "the program without digit file ended with $code, not 1"
+
+echo "end-to-end: all checks passed"
