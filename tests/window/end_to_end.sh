@@ -45,16 +45,15 @@ start_program() {
   program_pid=$!
 }
 
-# Waits for the program to end and prints its exit code.
-exit_code_of_program() {
-  local code=0
+# Waits for the program to end and sets program_code to its exit code.
+wait_for_program() {
   for _ in $(seq 100); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1
   done
-  wait "$program_pid" || code=$?
+  program_code=0
+  wait "$program_pid" || program_code=$?
   program_pid=
-  echo "$code"
 }
 
 find_window() {
@@ -111,8 +110,8 @@ sleep 0.3
 import -window "$window" "$screenshot"
 
 click quit
-code=$(exit_code_of_program)
-[ "$code" -eq 0 ] || fail "Beenden ended the program with $code"
+wait_for_program
+[ "$program_code" -eq 0 ] || fail "Beenden ended the program with $program_code"
 
 # Without its digit file the program warns and ends with an error.
 mkdir "$work/alone"
@@ -123,7 +122,7 @@ box=$(find_window "Zirkulon 1.0")
 import -window "$box" "${screenshot%.png}-warning.png"
 xdotool windowfocus --sync "$box" || true
 xdotool key Return
-code=$(exit_code_of_program)
-[ "$code" -eq 1 ] || fail "the program without digit file ended with $code, not 1"
+wait_for_program
+[ "$program_code" -eq 1 ] || fail "the program without digit file ended with $program_code, not 1"
 
 echo "end-to-end: all checks passed"
