@@ -16,6 +16,7 @@ using detail::WidePowerOfTen;
 
 // Exponents are saturated here; anything this far out is zero or out of range anyway.
 constexpr std::int64_t kExponentCap = std::int64_t{1} << 50;
+constexpr int kDigitsIn128 = 38;  // every 38-digit number is below 2^128
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -121,6 +122,17 @@ Outcome<ScaledDecimal> ParseDecimal(std::string_view text, char sep) {
   if (significant_count == 0) return ScaledDecimal{};
 
   const std::int64_t power = parts->exponent - fraction_digits;
+  if (significant_count <= kDigitsIn128 && power >= -ScaledDecimal::kMaxScale &&
+      power <= kDigitsIn128) {
+    // Common case: typed numbers are held exactly, no wide arithmetic or rounding needed.
+    ScaledDecimal::Magnitude digits = 0;
+    for (std::size_t i = first_significant; i < parts->mantissa.size(); ++i) {
+      if (parts->mantissa[i] != sep) digits = digits * 10 + (parts->mantissa[i] - '0');
+    }
+    const Outcome<ScaledDecimal> exact =
+        ScaledDecimal::FromParts(digits, static_cast<int>(-power), parts->negative);
+    if (exact.ok()) return exact;
+  }
   // The value has significant_count + power digits before the point; 10^29 exceeds 2^96.
   if (significant_count + power > kGuardScale) return NumberError::kOutOfRange;
 

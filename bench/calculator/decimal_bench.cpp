@@ -42,23 +42,34 @@ BENCHMARK(BM_Operation<Subtract>)->Name("Subtract")->DenseRange(0, 1);
 BENCHMARK(BM_Operation<Multiply>)->Name("Multiply")->DenseRange(0, 1);
 BENCHMARK(BM_Operation<Divide>)->Name("Divide")->DenseRange(0, 1);
 
-// A π-like text of 50,002 characters: "3," and 50,000 digits.
-std::string LongDigitText() {
+// A π-like text: "3," and digits, 50,002 characters in all unless told otherwise.
+std::string LongDigitText(std::size_t length = 50'002) {
   std::string text = "3,14159265358979323846264338327950288";
-  for (unsigned i = 0; text.size() < 50'002; ++i) {
+  for (unsigned i = 0; text.size() < length; ++i) {
     text.push_back(static_cast<char>('0' + (i * 7 + i / 10) % 10));
   }
   return text;
 }
 
+// Its length varies to show that reading takes time linear in the text's length.
 void BM_ParseLongText(benchmark::State& state) {
-  const std::string text = LongDigitText();
+  const std::string text = LongDigitText(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     benchmark::DoNotOptimize(ParseDecimal(text, ','));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ParseLongText);
+BENCHMARK(BM_ParseLongText)->Arg(5'002)->Arg(50'002)->Arg(500'002)->Complexity(benchmark::oN);
+
+// Zeros before the first digit and an exponent far beyond any integer type.
+void BM_ParseZerosAndHugeExponent(benchmark::State& state) {
+  const std::string text = "0," + std::string(100'000, '0') + "1E99999999999999999999";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ParseDecimal(text, ','));
+  }
+}
+BENCHMARK(BM_ParseZerosAndHugeExponent);
 
 void BM_ToDecimalLongText(benchmark::State& state) {
   const NumberValue text = LongDigitText();
