@@ -1,0 +1,19 @@
+// The program's start-up as in window/main.cpp, ending after the window's first paint.
+#include <QApplication>
+#include <filesystem>
+
+#include "german_qt_texts.h"
+#include "quit_after_first_paint.h"
+#include "start_up.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  zirkulon::InstallGermanQtTexts(app);
+  std::unique_ptr<zirkulon::Form1> form =
+      zirkulon::StartUp(std::filesystem::path(ZIRKULON_DIGIT_FILE).parent_path());
+  if (!form) return 1;
+  QuitAfterFirstPaint quit;
+  form->installEventFilter(&quit);
+  form->show();
+  return app.exec();
+}

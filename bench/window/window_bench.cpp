@@ -1,0 +1,181 @@
+// The window's start-up and its keys on a 50,000-character display, each beside a yardstick:
+// start-up and peak memory against a bare Qt window with as many controls, a key press against
+// one setText of the same text into a plain QLineEdit. Both repaint what they change.
+//
+// The platform is the one in the environment; without a display the benchmark uses offscreen.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "form1.h"
+#include "pidigits/digit_text.h"
+
+extern char** environ;
+
+namespace {
+
+struct StartUpRun {
+  double secondsToFirstPaint = 0;
+  long peakResidentKiB = 0;
+};
+
+// Starts the program, waits for its "painted" line, then for its end.
+StartUpRun RunUntilFirstPaint(const char* program) {
+  int out[2];
+  if (pipe(out) != 0) std::abort();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  char* argv[] = {const_cast<char*>(program), nullptr};
+
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  if (posix_spawn(&child, program, &actions, nullptr, argv, environ) != 0) std::abort();
+  close(out[1]);
+  std::string said;
+  char buffer[64];
+  ssize_t got = 0;
+  while (said.find("painted") == std::string::npos && (got = read(out[0], buffer, 64)) > 0) {
+    said.append(buffer, static_cast<std::size_t>(got));
+  }
+  const auto painted = std::chrono::steady_clock::now();
+  close(out[0]);
+  posix_spawn_file_actions_destroy(&actions);
+
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  if (said.find("painted") == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::abort();
+  }
+  return {std::chrono::duration<double>(painted - start).count(), usage.ru_maxrss};
+}
+
+void StartUp(benchmark::State& state, const char* program) {
+  long peak = 0;
+  for (auto _ : state) {
+    const StartUpRun run = RunUntilFirstPaint(program);
+    state.SetIterationTime(run.secondsToFirstPaint);
+    peak = std::max(peak, run.peakResidentKiB);
+  }
+  state.counters["peak_KiB"] = static_cast<double>(peak);
+}
+BENCHMARK_CAPTURE(StartUp, zirkulon, ZIRKULON_FIRST_PAINT_PROGRAM)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
+BENCHMARK_CAPTURE(StartUp, bare_window, BARE_WINDOW_PROGRAM)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
+
+const std::string& DigitText() {
+  static const std::string digits =
+      zirkulon::LoadDigitText(std::filesystem::path(ZIRKULON_DIGIT_FILE).parent_path()).kreiszahl;
+  return digits;
+}
+
+template <class T>
+T* Control(QWidget& form, const char* name) {
+  T* control = form.findChild<T*>(QLatin1String(name));
+  if (control == nullptr) std::abort();
+  return control;
+}
+
+// The window with the π text in its display.
+struct ShownForm {
+  zirkulon::Form1 form{DigitText()};
+  QLineEdit* readout = Control<QLineEdit>(form, "Readout");
+  ShownForm() {
+    form.show();
+    QCoreApplication::processEvents();
+  }
+  void Press(const char* key) { Control<QPushButton>(form, key)->click(); }
+  void Repaint() {
+    readout->repaint();
+    QCoreApplication::processEvents();
+  }
+};
+
+void PiKey(benchmark::State& state) {
+  ShownForm shown;
+  for (auto _ : state) {
+    state.PauseTiming();
+    shown.Press("Cancel");
+    shown.Repaint();
+    state.ResumeTiming();
+    shown.Press("Euro");
+    shown.Repaint();
+  }
+  if (shown.readout->text().size() != 50000) std::abort();
+}
+BENCHMARK(PiKey)->Unit(benchmark::kMicrosecond);
+
+void DigitKeyOnLongDisplay(benchmark::State& state) {
+  ShownForm shown;
+  for (auto _ : state) {
+    state.PauseTiming();
+    shown.Press("Euro");
+    shown.Repaint();
+    state.ResumeTiming();
+    shown.Press("Number7");
+    shown.Repaint();
+  }
+  if (shown.readout->text().size() != 50001) std::abort();
+}
+BENCHMARK(DigitKeyOnLongDisplay)->Unit(benchmark::kMicrosecond);
+
+// The yardstick: a plain QLineEdit of the display's size and font, given the same two texts.
+void PlainLineEditSetText(benchmark::State& state) {
+  ShownForm shown;  // only for the display's size and font
+  QWidget window;
+  window.resize(shown.form.size());
+  QLineEdit plain(&window);
+  plain.setGeometry(shown.readout->geometry());
+  plain.setFont(shown.readout->font());
+  plain.setAlignment(shown.readout->alignment());
+  // The default limit of 32,767 characters would cut both texts to the same one.
+  plain.setMaxLength(std::numeric_limits<int>::max());
+  window.show();
+  shown.Press("Euro");
+  const QString pi = shown.readout->text();
+  const QString piAndDigit = pi + QLatin1Char('7');
+  for (auto _ : state) {
+    state.PauseTiming();
+    plain.setText(pi);
+    plain.repaint();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    plain.setText(piAndDigit);
+    plain.repaint();
+    QCoreApplication::processEvents();
+  }
+  if (plain.text().size() != 50001) std::abort();
+}
+BENCHMARK(PlainLineEditSetText)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);  // also for the programs it starts
+  }
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
