@@ -80,7 +80,17 @@ click() {
 }
 
 clipboard() {
-  timeout 5 xclip -o -selection clipboard
+  timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# The program handles the clicks in its own time: wait until the clipboard holds the text.
+expect_clipboard() {
+  local expected=$1 what=$2
+  for _ in $(seq 50); do
+    [ "$(clipboard)" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  fail "$what gave '$(clipboard | head -c 80)' instead of '$expected'"
 }
 
 start_program "$program"
@@ -90,23 +100,24 @@ xdotool windowfocus --sync "$window" || true
 sleep 0.3
 
 click copy
-[ "$(clipboard)" = "0," ] || fail "copy after start gave '$(clipboard)'"
+expect_clipboard "0," "copy after start"
 
 click 2 plus 3 times 4 equals copy
-[ "$(clipboard)" = "20" ] || fail "2 + 3 X 4 = gave '$(clipboard)'"
+expect_clipboard "20" "2 + 3 X 4 ="
 
 click C 7 point 5 minus 2 equals copy
-[ "$(clipboard)" = "5,5" ] || fail "7,5 - 2 = gave '$(clipboard)'"
+expect_clipboard "5,5" "7,5 - 2 ="
 
 click pi copy
-pi=$(clipboard)
-[ "${#pi}" -eq 50000 ] || fail "pi copied ${#pi} characters"
-[ "${pi:0:12}" = "3,1415926535" ] || fail "pi starts with '${pi:0:12}'"
+# The display holds the first 50,000 characters of the digit file, with a comma.
+digit_file=$(dirname "$program")/pi50000.txt
+[ -f "$digit_file" ] || digit_file=$(dirname "$program")/../share/zirkulon/pi50000.txt
+expect_clipboard "$(sed '1s/\./,/' "$digit_file" | head -c 50000)" "the π key"
 
 click search_box
 xdotool type --delay 20 "14159"
 xdotool key Return
-sleep 0.3
+sleep 0.5
 import -window "$window" "$screenshot"
 
 click quit
