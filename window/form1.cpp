@@ -98,6 +98,7 @@ Form1::Form1(std::string kreiszahl, QWidget* parent)
 }
 
 void Form1::CreateControls() {
+  // Tab moves through the controls in the order of the table.
   QWidget* previous = nullptr;
   for (const ControlPlace& place : kControlPlaces) {
     QWidget* control = CreateControl(place, this);
@@ -113,6 +114,8 @@ void Form1::CreateControls() {
   suchausgabe_ = findChild<QLabel*>(QStringLiteral("Suchausgabe"));
 
   readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // QLineEdit's own limit (32,767 by default) cuts the program's texts too, π among them; the
+  // validator limits only typing.
   readout_->setMaxLength(std::numeric_limits<int>::max());
   typingLimit_ = new TypingLimitValidator(kReadoutTypingLimit, readout_);
   readout_->setValidator(typingLimit_);
