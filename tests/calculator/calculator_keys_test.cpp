@@ -12,7 +12,7 @@ class EntryKeys : public ::testing::TestWithParam<char> {};
 
 TEST_P(EntryKeys, StartShowsZeroAndTheSeparator) {
   KeySession calc(GetParam());
-  EXPECT_EQ(calc.display, WithSep("0,", GetParam()));
+  EXPECT_EQ(calc.display, WithSeparator("0,", GetParam()));
   EXPECT_EQ(calc.state.zustand, "NONE");
   EXPECT_EQ(calc.state.rechenart, " ");
   EXPECT_EQ(calc.state.zaehler, 0);
@@ -33,7 +33,7 @@ const Typing kTyping[] = {
     {"- 4", {"-0,", "-4,"}},  // the sign typed first
     {"- .", {"-0,", "-0,"}},
     {"- . 2 5", {"-0,", "-0,", "-0,2", "-0,25"}},
-    {"5 + 3", {"5,", "5,", "3,"}},  // after an operator a new number starts
+    {"5 + 3", {"5,", "5,", "3,"}},          // after an operator a new number starts
     {"5 + - 4", {"5,", "5,", "-", "-4,"}},  // the sign after an operator
     {"5 + .", {"5,", "5,", "0,"}},
     {"3 + 4 = 9", {"3,", "3,", "4,", "7", "9,"}},
@@ -44,7 +44,7 @@ TEST_P(EntryKeys, DigitAndPointKeysBuildTheNumber) {
   for (const Typing& typing : kTyping) {
     KeySession calc(sep);
     std::vector<std::string> expected;
-    for (const std::string& text : typing.shown) expected.push_back(WithSep(text, sep));
+    for (const std::string& text : typing.shown) expected.push_back(WithSeparator(text, sep));
     EXPECT_EQ(calc.PressAll(typing.keys), expected) << typing.keys;
     EXPECT_EQ(calc.state.zustand, "NUMS") << typing.keys;
   }
@@ -55,7 +55,7 @@ TEST_P(EntryKeys, ClearResetsEverythingAndTwiceIsLikeOnce) {
   KeySession calc(sep);
   calc.PressAll("5 + 3 . 2 C");
   const CalculatorState once = calc.state;
-  EXPECT_EQ(calc.display, WithSep("0,", sep));
+  EXPECT_EQ(calc.display, WithSeparator("0,", sep));
   EXPECT_EQ(once.zustand, "NONE");
   EXPECT_EQ(once.rechenart, " ");
   EXPECT_EQ(once.zaehler, 0);
@@ -64,7 +64,7 @@ TEST_P(EntryKeys, ClearResetsEverythingAndTwiceIsLikeOnce) {
   EXPECT_EQ(std::get<ScaledDecimal>(once.operand), ScaledDecimal::FromInteger(0));
 
   calc.Press("C");
-  EXPECT_EQ(calc.display, WithSep("0,", sep));
+  EXPECT_EQ(calc.display, WithSeparator("0,", sep));
   EXPECT_EQ(calc.state.zustand, once.zustand);
   EXPECT_EQ(calc.state.komma, once.komma);
   EXPECT_EQ(calc.state.zaehler, once.zaehler);
@@ -76,11 +76,11 @@ TEST_P(EntryKeys, ClearResetsEverythingAndTwiceIsLikeOnce) {
 TEST_P(EntryKeys, DigitsAfterTheSeparatorWentInGoToTheEnd) {
   const char sep = GetParam();
   KeySession calc(sep);
-  calc.display = WithSep("3,14159", sep);  // as the π key leaves it
+  calc.display = WithSeparator("3,14159", sep);  // as the π key leaves it
   calc.state.zustand = "NUMS";
   calc.state.komma = true;
   calc.PressAll("2 6");
-  EXPECT_EQ(calc.display, WithSep("3,1415926", sep));
+  EXPECT_EQ(calc.display, WithSeparator("3,1415926", sep));
 }
 
 TEST_P(EntryKeys, HandEditedDisplayWithoutSeparatorGetsDigitAndSeparatorAppended) {
@@ -89,18 +89,18 @@ TEST_P(EntryKeys, HandEditedDisplayWithoutSeparatorGetsDigitAndSeparatorAppended
   calc.Press("1");
   calc.display = "12";  // the user deleted the separator
   calc.Press("3");
-  EXPECT_EQ(calc.display, WithSep("123,", sep));
+  EXPECT_EQ(calc.display, WithSeparator("123,", sep));
   calc.Press("4");
-  EXPECT_EQ(calc.display, WithSep("1234,", sep));
+  EXPECT_EQ(calc.display, WithSeparator("1234,", sep));
 }
 
 TEST_P(EntryKeys, HandEditedDisplayKeepsOnlyTheTextBeforeTheFirstSeparator) {
   const char sep = GetParam();
   KeySession calc(sep);
   calc.Press("1");
-  calc.display = WithSep("12,5", sep);  // typed by hand while komma is still false
+  calc.display = WithSeparator("12,5", sep);  // typed by hand while komma is still false
   calc.Press("7");
-  EXPECT_EQ(calc.display, WithSep("127,", sep));
+  EXPECT_EQ(calc.display, WithSeparator("127,", sep));
 }
 
 TEST(EntryKeysIndex, KeysOutsideTheKeypadChangeNothing) {

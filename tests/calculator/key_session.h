@@ -9,6 +9,7 @@
 #include "calculator/calculator_keys.h"
 #include "calculator/calculator_state.h"
 #include "calculator/operator_keys.h"
+#include "tests/with_separator.h"
 
 namespace zirkulon::testing {
 
@@ -52,13 +53,5 @@ struct KeySession {
   std::string display;
   std::vector<std::string> warnings;
 };
-
-// A display text written with "," as separator, for the given separator.
-inline std::string WithSep(std::string text, char sep) {
-  for (char& c : text) {
-    if (c == ',') c = sep;
-  }
-  return text;
-}
 
 }  // namespace zirkulon::testing

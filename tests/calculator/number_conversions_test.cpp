@@ -13,17 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/with_separator.h"
+
 namespace zirkulon {
 namespace {
 
-// Texts in the tables are written with ","; each test runs them with both separators.
-std::string WithSeparator(std::string_view text, char sep) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c == ',') c = sep;
-  }
-  return result;
-}
+using testing::WithSeparator;
 
 ScaledDecimal Decimal(std::string_view text) {
   const Outcome<ScaledDecimal> parsed = ParseDecimal(text, ',');

@@ -47,7 +47,7 @@ const Calculation kCalculations[] = {
     {"1 0 x^y - 5 =", "1E-05"},
     {"2 x^y 1 0 0 =", "1,26765060022823E+30"},
     {"2 x^y 0 . 5 X 2 =", "2,8284271247462"},  // a power result goes on as its shown text
-    {"5 + C =", "0,"},  // clear drops the pending operation
+    {"5 + C =", "0,"},                         // clear drops the pending operation
     // refusals: the first operand stays and the calculation goes on
     {"7 / 0 =", "7,", {kDivision}},
     {"7 / 0 = + 1 =", "8", {kDivision}},
@@ -59,7 +59,7 @@ const Calculation kCalculations[] = {
      {kTooLarge}},
     // the lone sign taken as first operand: nothing to go on with, so everything is cleared
     {"5 + - X 3 =", "0,", {kNotNumber}},
-    {"6 X - + 2 =", "0,", {kNotNumber}},  // the "+" took the lone sign as first operand
+    {"6 X - + 2 =", "0,", {kNotNumber}},       // the "+" took the lone sign as first operand
     {"2 x^y 1 0 0 + 1 =", "0,", {kTooLarge}},  // 1,26…E+30 is beyond the decimal range
 };
 
@@ -70,7 +70,7 @@ TEST_P(OperatorKeys, CalculationsShowTheirResultsAndWarnings) {
   for (const Calculation& calculation : kCalculations) {
     KeySession calc(sep);
     calc.PressAll(calculation.keys);
-    EXPECT_EQ(calc.display, WithSep(calculation.shown, sep)) << calculation.keys;
+    EXPECT_EQ(calc.display, WithSeparator(calculation.shown, sep)) << calculation.keys;
     EXPECT_EQ(calc.warnings, calculation.warnings) << calculation.keys;
   }
 }
@@ -94,7 +94,7 @@ TEST_P(OperatorKeys, AnUnusableFirstOperandClearsTheCalculator) {
   calc.display = "5a";  // edited by hand
   calc.PressAll("+ 3 =");
   EXPECT_EQ(calc.warnings, std::vector<std::string>{kNotNumber});
-  EXPECT_EQ(calc.display, WithSep("0,", sep));
+  EXPECT_EQ(calc.display, WithSeparator("0,", sep));
   EXPECT_EQ(calc.state.zustand, "NONE");
   EXPECT_EQ(calc.state.zaehler, 0);
   EXPECT_EQ(calc.state.rechenart, " ");
@@ -107,14 +107,14 @@ TEST_P(OperatorKeys, AnUnusableSecondOperandKeepsTheFirst) {
   calc.display = "drei";  // edited by hand
   calc.PressAll("= 2 =");
   EXPECT_EQ(calc.warnings, std::vector<std::string>{kNotNumber});
-  EXPECT_EQ(calc.display, WithSep("2", sep));  // "=" was pending and took the 2
+  EXPECT_EQ(calc.display, WithSeparator("2", sep));  // "=" was pending and took the 2
 }
 
 TEST_P(OperatorKeys, TheOperandIsReadFromTheDisplayAsEdited) {
   const char sep = GetParam();
   KeySession calc(sep);
   calc.PressAll("5 + 3");
-  calc.display = WithSep("-1,5E2", sep);  // typed by hand
+  calc.display = WithSeparator("-1,5E2", sep);  // typed by hand
   calc.Press("=");
   EXPECT_EQ(calc.display, "-145");
 }

@@ -8,17 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "tests/with_separator.h"
+
 namespace zirkulon {
 namespace {
 
-// Texts in the tables are written with ","; each test runs them with both separators.
-std::string WithSeparator(std::string_view text, char sep) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c == ',') c = sep;
-  }
-  return result;
-}
+using testing::WithSeparator;
 
 // The operation's result as text, or the error's name, so one table column covers both.
 std::string Describe(const Outcome<ScaledDecimal>& outcome, char sep) {

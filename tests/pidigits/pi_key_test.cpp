@@ -7,19 +7,13 @@
 #include "built_digit_text.h"
 #include "calculator/calculator_keys.h"
 #include "calculator/operator_keys.h"
+#include "tests/with_separator.h"
 
 namespace zirkulon::testing {
 namespace {
 
 constexpr int kTimesKey = 1;
 constexpr int kEqualsKey = 4;
-
-std::string WithSep(std::string text, char sep) {
-  for (char& c : text) {
-    if (c == ',') c = sep;
-  }
-  return text;
-}
 
 TEST(PiKey, ShowsTheFirst50000CharactersWithTheUsersSeparator) {
   const std::string& kreiszahl = BuiltDigitText();
@@ -38,7 +32,7 @@ TEST(PiKey, ShowsAShorterTextWhole) {
     CalculatorState state;
     std::string display;
     PressPi(state, display, "3.1415", sep);
-    EXPECT_EQ(display, WithSep("3,1415", sep));
+    EXPECT_EQ(display, WithSeparator("3,1415", sep));
   }
 }
 
@@ -70,7 +64,7 @@ TEST(PiKey, GoesOnWithTheCalculatorKeys) {
     EXPECT_EQ(PressOperator(state, display, kTimesKey, sep), "");
     PressDigit(state, display, 2, sep);
     EXPECT_EQ(PressOperator(state, display, kEqualsKey, sep), "");
-    EXPECT_EQ(display, WithSep("6,2831853071795864769252867666", sep));
+    EXPECT_EQ(display, WithSeparator("6,2831853071795864769252867666", sep));
   }
 }
 
