@@ -22,14 +22,20 @@ std::string FifteenDigitText(double value) {
   return text;
 }
 
+// The text with every '.' written as sep.
+std::string PointAsSeparator(std::string_view text, char sep) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c == '.') c = sep;
+  }
+  return result;
+}
+
 }  // namespace
 
 std::string FormatZero(std::string_view pattern, char sep) {
-  std::string text(pattern);
-  for (char& c : text) {
-    if (c == '.') c = sep;
-  }
-  return text;
+  // The patterns hold only the always-shown digit "0", "-" and the point.
+  return PointAsSeparator(pattern, sep);
 }
 
 Outcome<ScaledDecimal> ToDecimal(const NumberValue& value, char sep) {
@@ -62,7 +68,7 @@ std::string ToText(const NumberValue& value, char sep) {
         } else if constexpr (std::is_same_v<Held, ScaledDecimal>) {
           return FormatDecimal(held, sep);
         } else {
-          return FormatZero(FifteenDigitText(held), sep);
+          return PointAsSeparator(FifteenDigitText(held), sep);
         }
       },
       value);
