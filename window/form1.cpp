@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "calculator/calculator_keys.h"
@@ -151,61 +152,34 @@ void Form1::SetFonts() {
 }
 
 void Form1::WireEvents() {
-  auto onClick = [this](const char* name, auto operation) {
-    connect(findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this, operation);
+  auto onClick = [this](const QString& name, auto operation) {
+    connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, operation);
   };
-  static constexpr const char* kDigitKeys[] = {"Number0", "Number1", "Number2", "Number3",
-                                               "Number4", "Number5", "Number6", "Number7",
-                                               "Number8", "Number9"};
+  // A calculator key works on the display text; cursor says which end of it stays in view.
+  auto onCalculatorKey = [this, onClick](const QString& name, CursorAt cursor, auto key) {
+    onClick(name, [this, cursor, key] { RunCalculatorKey(key, cursor); });
+  };
   for (int index = 0; index < 10; ++index) {
-    onClick(kDigitKeys[index], [this, index] {
-      RunCalculatorKey(
-          [this, index](std::string& display) {
-            PressDigit(state_, display, index, sep_);
-            return std::string();
-          },
-          CursorAt::kEnd);
-    });
+    onCalculatorKey(
+        QStringLiteral("Number%1").arg(index), CursorAt::kEnd,
+        [this, index](std::string& display) { PressDigit(state_, display, index, sep_); });
   }
-  static constexpr const char* kOperatorKeys[] = {"Operator0", "Operator1", "Operator2",
-                                                  "Operator3", "Operator4", "Operator5"};
   for (int index = 0; index < 6; ++index) {
-    onClick(kOperatorKeys[index], [this, index] {
-      RunCalculatorKey(
-          [this, index](std::string& display) {
-            return PressOperator(state_, display, index, sep_);
-          },
-          CursorAt::kEnd);
-    });
+    onCalculatorKey(QStringLiteral("Operator%1").arg(index), CursorAt::kEnd,
+                    [this, index](std::string& display) {
+                      return PressOperator(state_, display, index, sep_);
+                    });
   }
-  onClick("Decimal", [this] {
-    RunCalculatorKey(
-        [this](std::string& display) {
-          PressDecimal(state_, display, sep_);
-          return std::string();
-        },
-        CursorAt::kEnd);
-  });
-  onClick("Cancel", [this] {
-    RunCalculatorKey(
-        [this](std::string& display) {
-          PressClear(state_, display, sep_);
-          return std::string();
-        },
-        CursorAt::kEnd);
-  });
+  onCalculatorKey(QStringLiteral("Decimal"), CursorAt::kEnd,
+                  [this](std::string& display) { PressDecimal(state_, display, sep_); });
+  onCalculatorKey(QStringLiteral("Cancel"), CursorAt::kEnd,
+                  [this](std::string& display) { PressClear(state_, display, sep_); });
   // After π the display shows the start of the number, «3,14159…».
-  onClick("Euro", [this] {
-    RunCalculatorKey(
-        [this](std::string& display) {
-          PressPi(state_, display, kreiszahl_, sep_);
-          return std::string();
-        },
-        CursorAt::kStart);
-  });
-  onClick("Command1", [this] { Search(); });
-  onClick("Kopieren", [this] { CopyDisplay(); });
-  onClick("Beenden", [this] { close(); });
+  onCalculatorKey(QStringLiteral("Euro"), CursorAt::kStart,
+                  [this](std::string& display) { PressPi(state_, display, kreiszahl_, sep_); });
+  onClick(QStringLiteral("Command1"), [this] { Search(); });
+  onClick(QStringLiteral("Kopieren"), [this] { CopyDisplay(); });
+  onClick(QStringLiteral("Beenden"), [this] { close(); });
 
   // Command1 is the default button: Enter in either text box runs the search.
   connect(sucheingabe_, &QLineEdit::returnPressed, this, &Form1::Search);
@@ -215,7 +189,13 @@ void Form1::WireEvents() {
 template <class Key>
 void Form1::RunCalculatorKey(Key&& key, CursorAt cursor) {
   std::string display = readout_->text().toStdString();
-  const std::string warning = key(display);
+  // Only the operator keys return a warning.
+  std::string warning;
+  if constexpr (std::is_void_v<std::invoke_result_t<Key&, std::string&>>) {
+    key(display);
+  } else {
+    warning = key(display);
+  }
   // The warning comes while the key is evaluating, before the display shows the outcome.
   if (!warning.empty()) ShowWarning(warning);
   ShowDisplay(display, cursor);
