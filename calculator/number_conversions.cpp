@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 #include <type_traits>
+#include <variant>
 
 namespace zirkulon {
 namespace {
@@ -91,12 +92,14 @@ Outcome<ScaledDecimal> WholePart(const NumberValue& value, char sep) {
 }
 
 Outcome<bool> EqualsZero(const NumberValue& value, char sep) {
+  if (const double* power = std::get_if<double>(&value)) return *power == 0;
   const Outcome<ScaledDecimal> decimal = ToDecimal(value, sep);
   if (!decimal.ok()) return decimal.error();
   return decimal.value().IsZero();
 }
 
 Outcome<bool> IsAtLeastZero(const NumberValue& value, char sep) {
+  if (const double* power = std::get_if<double>(&value)) return *power >= 0;  // -0 counts as 0
   const Outcome<ScaledDecimal> decimal = ToDecimal(value, sep);
   if (!decimal.ok()) return decimal.error();
   return !decimal.value().negative();  // zero is never negative

@@ -30,9 +30,12 @@ bool IsNumeric(std::string_view text, char sep);
 // The greatest whole number not greater than the value.
 Outcome<ScaledDecimal> WholePart(const NumberValue& value, char sep);
 
-// Numeric comparisons; a text side is converted first.
+// Comparisons with zero look at the number as it is held: a floating-point power result as that
+// floating-point number (-1E-31 is below zero), a text converted to a decimal first.
 Outcome<bool> EqualsZero(const NumberValue& value, char sep);
 Outcome<bool> IsAtLeastZero(const NumberValue& value, char sep);
+
+// Numeric equality; both sides are converted to decimals first.
 Outcome<bool> NumbersEqual(const NumberValue& a, const NumberValue& b, char sep);
 
 // base ^ exponent, both taken to the nearest double first. kDivisionByZero for zero to a negative

@@ -24,51 +24,85 @@ struct Evaluation {
   bool first_operand_unusable = false;
 };
 
-// Carries out the pending operation on `ergebnis` and the display text saved in `anzeige`.
-// A refusal or a failed conversion of the second operand leaves `ergebnis` as it was.
+// A refusal, or a second operand that cannot be used: the first operand stays.
+Evaluation Refused(std::string warning) {
+  return {std::move(warning), false};
+}
+Evaluation Refused(NumberError error) {
+  return Refused(WarningFor(error));
+}
+
+// Without its first operand the calculation has nothing to go on with.
+Evaluation FirstOperandUnusable(NumberError error) {
+  return {WarningFor(error), true};
+}
+
+Evaluation Stored(CalculatorState& state, const Outcome<ScaledDecimal>& result) {
+  if (!result.ok()) return Refused(result.error());
+  state.ergebnis = result.value();
+  return {};
+}
+
+// "/": the divisor is asked whether it is zero before either operand is used.
+Evaluation EvaluateQuotient(CalculatorState& state, char sep) {
+  const Outcome<bool> divisor_is_zero = EqualsZero(state.operand, sep);
+  if (!divisor_is_zero.ok()) return Refused(divisor_is_zero.error());
+  if (divisor_is_zero.value()) return Refused(std::string(kWarningDivisionByZero));
+
+  const Outcome<ScaledDecimal> dividend = ToDecimal(state.ergebnis, sep);
+  if (!dividend.ok()) return FirstOperandUnusable(dividend.error());
+  const Outcome<ScaledDecimal> divisor = ToDecimal(state.operand, sep);
+  if (!divisor.ok()) return Refused(divisor.error());
+  return Stored(state, Divide(dividend.value(), divisor.value()));
+}
+
+// "x^y": both terms of the test are asked of the operands as they are held; a negative base has
+// a real power only for a whole exponent. A power result is compared as the floating-point
+// number it is, so a tiny negative result stays negative.
+Evaluation EvaluatePower(CalculatorState& state, char sep) {
+  const Outcome<bool> base_not_negative = IsAtLeastZero(state.ergebnis, sep);
+  if (!base_not_negative.ok()) return FirstOperandUnusable(base_not_negative.error());
+  const Outcome<ScaledDecimal> whole_exponent = WholePart(state.operand, sep);
+  if (!whole_exponent.ok()) return Refused(whole_exponent.error());
+  const Outcome<bool> exponent_is_whole = NumbersEqual(state.operand, whole_exponent.value(), sep);
+  if (!exponent_is_whole.ok()) return Refused(exponent_is_whole.error());
+  if (!base_not_negative.value() && !exponent_is_whole.value()) {
+    return Refused(std::string(kWarningNegativeRoot));
+  }
+
+  const Outcome<ScaledDecimal> base = ToDecimal(state.ergebnis, sep);
+  if (!base.ok()) return FirstOperandUnusable(base.error());
+  const Outcome<ScaledDecimal> exponent = ToDecimal(state.operand, sep);
+  if (!exponent.ok()) return Refused(exponent.error());
+  const Outcome<double> power = Power(base.value(), exponent.value());
+  if (!power.ok()) return Refused(power.error());
+  state.ergebnis = power.value();
+  return {};
+}
+
+// "+", "-" and "X": the first operand is converted before the second.
+template <class Operation>
+Evaluation EvaluateDecimal(CalculatorState& state, char sep, Operation operation) {
+  const Outcome<ScaledDecimal> first = ToDecimal(state.ergebnis, sep);
+  if (!first.ok()) return FirstOperandUnusable(first.error());
+  const Outcome<ScaledDecimal> second = ToDecimal(state.operand, sep);
+  if (!second.ok()) return Refused(second.error());
+  return Stored(state, operation(first.value(), second.value()));
+}
+
+// Carries out the pending operation on `ergebnis` and the display text saved in `anzeige`, each
+// test and conversion in the order the operation asks for them. A refusal or a second operand
+// that cannot be used leaves `ergebnis` as it was.
 Evaluation Evaluate(CalculatorState& state, char sep) {
   state.operand = state.anzeige;
   const std::string& op = state.rechenart;
-
-  const Outcome<ScaledDecimal> second = ToDecimal(state.operand, sep);
-  if (op == "=") {
-    if (!second.ok()) return {WarningFor(second.error())};
-    state.ergebnis = second.value();
-    return {};
-  }
-
-  // Every other operation needs the first operand; without it there is nothing to go on with.
-  const Outcome<ScaledDecimal> first = ToDecimal(state.ergebnis, sep);
-  if (!first.ok()) return {WarningFor(first.error()), true};
-  if (!second.ok()) return {WarningFor(second.error())};
-  const ScaledDecimal& a = first.value();
-  const ScaledDecimal& b = second.value();
-
-  if (op == "x^y") {
-    // A negative base has a real power only for a whole exponent.
-    if (a.negative() && !b.IsWhole()) return {std::string(kWarningNegativeRoot)};
-    const Outcome<double> power = Power(a, b);
-    if (!power.ok()) return {WarningFor(power.error())};
-    state.ergebnis = power.value();
-    return {};
-  }
-  if (op == "/" && b.IsZero()) return {std::string(kWarningDivisionByZero)};
-
-  Outcome<ScaledDecimal> result = NumberError::kNotANumber;
-  if (op == "+") {
-    result = Add(a, b);
-  } else if (op == "-") {
-    result = Subtract(a, b);
-  } else if (op == "X") {
-    result = Multiply(a, b);
-  } else if (op == "/") {
-    result = Divide(a, b);
-  } else {
-    return {};  // no operation pending
-  }
-  if (!result.ok()) return {WarningFor(result.error())};
-  state.ergebnis = result.value();
-  return {};
+  if (op == "=") return Stored(state, ToDecimal(state.operand, sep));
+  if (op == "/") return EvaluateQuotient(state, sep);
+  if (op == "x^y") return EvaluatePower(state, sep);
+  if (op == "+") return EvaluateDecimal(state, sep, Add);
+  if (op == "-") return EvaluateDecimal(state, sep, Subtract);
+  if (op == "X") return EvaluateDecimal(state, sep, Multiply);
+  return {};  // no operation pending
 }
 
 }  // namespace
@@ -98,12 +132,12 @@ std::string PressOperator(CalculatorState& state, std::string& display, int inde
       }
       break;
     default: {  // the second operand is complete
-      const Evaluation evaluation = Evaluate(state, sep);
+      Evaluation evaluation = Evaluate(state, sep);
       if (evaluation.first_operand_unusable) {
         PressClear(state, display, sep);
         return evaluation.warning;
       }
-      warning = evaluation.warning;
+      warning = std::move(evaluation.warning);
       display = ToText(state.ergebnis, sep);
       state.zaehler = 1;
       break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <optional>
 #include <utility>
 
@@ -9,7 +10,7 @@ namespace zirkulon {
 enum class NumberError {
   kNotANumber,      // a text that does not read as a number
   kOutOfRange,      // a value beyond what a scaled decimal holds, or a power that is not finite
-  kDivisionByZero,  // a quotient by zero, or zero to a negative power
+  kDivisionByZero,  // zero to a negative power
 };
 
 // Either a value or the reason there is none.
@@ -20,7 +21,10 @@ class Outcome {
   Outcome(NumberError error) : error_(error) {}   // NOLINT: implicit on purpose
 
   bool ok() const { return value_.has_value(); }
-  const T& value() const { return *value_; }
+  const T& value() const {
+    assert(ok());
+    return *value_;
+  }
   NumberError error() const { return error_; }
 
  private:

@@ -1,5 +1,6 @@
 #include "scaled_decimal.h"
 
+#include <cassert>
 #include <charconv>
 
 #include "decimal_rounding.h"
@@ -127,7 +128,7 @@ Outcome<ScaledDecimal> Multiply(const ScaledDecimal& a, const ScaledDecimal& b) 
 }
 
 Outcome<ScaledDecimal> Divide(const ScaledDecimal& a, const ScaledDecimal& b) {
-  if (b.IsZero()) return NumberError::kDivisionByZero;
+  assert(!b.IsZero());
   if (a.IsZero()) return ScaledDecimal{};
   // (ma / 10^sa) / (mb / 10^sb) * 10^guard = ma * 10^(guard + sb - sa) / mb, exponent >= 1.
   const WideMagnitude dividend =

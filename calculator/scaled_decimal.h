@@ -39,7 +39,7 @@ class ScaledDecimal {
 
 // The four operations. Each takes the exact result and rounds it once, ties to even, at the
 // largest scale (28 at most) at which the rounded magnitude still fits; kOutOfRange when it does
-// not fit even as a whole number, kDivisionByZero for a zero divisor.
+// not fit even as a whole number. The divisor must not be zero: the caller asks that first.
 Outcome<ScaledDecimal> Add(const ScaledDecimal& a, const ScaledDecimal& b);
 Outcome<ScaledDecimal> Subtract(const ScaledDecimal& a, const ScaledDecimal& b);
 Outcome<ScaledDecimal> Multiply(const ScaledDecimal& a, const ScaledDecimal& b);

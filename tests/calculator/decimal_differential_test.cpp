@@ -128,7 +128,6 @@ Expected Oracle(Op op, const ScaledDecimal& a, const ScaledDecimal& b) {
     case Op::kMultiply:
       return RoundByRule(x * y);
     case Op::kDivide:
-      if (y == 0) return Failure(NumberError::kDivisionByZero);
       return RoundByRule(x / y);
   }
   return Failure(NumberError::kNotANumber);
@@ -136,11 +135,12 @@ Expected Oracle(Op op, const ScaledDecimal& a, const ScaledDecimal& b) {
 
 const char kOpSigns[] = "+-*/";
 
-// Runs all four operations on one pair; returns the number of disagreements and reports the
-// first few.
+// Runs all four operations on one pair (no division by zero, which the calculator asks about
+// before it divides); returns the number of disagreements and reports the first few.
 int CheckPair(const ScaledDecimal& a, const ScaledDecimal& b, int& reported) {
   int disagreements = 0;
   for (Op op : {Op::kAdd, Op::kSubtract, Op::kMultiply, Op::kDivide}) {
+    if (op == Op::kDivide && b.IsZero()) continue;
     const Outcome<ScaledDecimal> actual = Apply(op, a, b);
     const Expected expected = Oracle(op, a, b);
     if (Agrees(actual, expected)) continue;

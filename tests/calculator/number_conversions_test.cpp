@@ -214,7 +214,7 @@ TEST_P(ConversionWithSeparator, WholePartAndComparisons) {
       {-0.0, true, true},
       {std::string("1E-40"), true, true},  // rounds to zero
       {WithSeparator("-0,0000000000000000000000000001", sep), false, false},
-      {-1e-300, true, true},  // what the display shows is zero
+      {-1e-300, false, false},  // a power result is compared as the number it is
       {Decimal("0,5"), false, true},
       {-3.0, false, false},
   };

@@ -63,6 +63,30 @@ const Calculation kCalculations[] = {
     {"2 x^y 1 0 0 + 1 =", "0,", {kTooLarge}},  // 1,26…E+30 is beyond the decimal range
 };
 
+// Where the order of the tests and conversions decides what happens.
+const Calculation kOrderDecides[] = {
+    // The divisor is asked about zero first: the lone sign stays as the first operand, shown as
+    // after any refusal, and the next calculation finds it unusable.
+    {"5 / - X 0 =", "-", {kDivision}},
+    {"5 / - X 0 = + 1 =", "0,", {kDivision, kNotNumber}},
+    {"5 / - X 3 =", "0,", {kNotNumber}},
+    // The lone sign as first operand of the other operations.
+    {"5 + - X 3 =", "0,", {kNotNumber}},
+    {"5 - - X 3 =", "0,", {kNotNumber}},
+    {"5 X - X 3 =", "0,", {kNotNumber}},
+    {"5 x^y - X 3 =", "0,", {kNotNumber}},
+    // A tiny negative power result is negative, though its decimal would be zero.
+    {"- . 1 x^y 3 1 x^y . 5 =", "-1E-31", {kRoot}},
+    {"- . 1 x^y 3 1 x^y 2 =", "0"},
+    // A power result beyond the decimal range as base: the sign test passes on the number as it
+    // is; only the conversion that follows fails, and the base is the first operand.
+    {"2 x^y 1 0 0 x^y 2 =", "0,", {kTooLarge}},
+    {"2 x^y 1 0 0 x^y . 5 =", "0,", {kTooLarge}},
+    // Negative and beyond the range: a broken exponent is refused before the base is converted.
+    {"- 2 x^y 1 0 1 x^y . 5 =", "-2,53530120045646E+30", {kRoot}},
+    {"- 2 x^y 1 0 1 x^y 3 =", "0,", {kTooLarge}},
+};
+
 class OperatorKeys : public ::testing::TestWithParam<char> {};
 
 TEST_P(OperatorKeys, CalculationsShowTheirResultsAndWarnings) {
@@ -73,6 +97,27 @@ TEST_P(OperatorKeys, CalculationsShowTheirResultsAndWarnings) {
     EXPECT_EQ(calc.display, WithSeparator(calculation.shown, sep)) << calculation.keys;
     EXPECT_EQ(calc.warnings, calculation.warnings) << calculation.keys;
   }
+}
+
+TEST_P(OperatorKeys, TestsAndConversionsComeInTheOperationsOrder) {
+  const char sep = GetParam();
+  for (const Calculation& calculation : kOrderDecides) {
+    KeySession calc(sep);
+    calc.PressAll(calculation.keys);
+    EXPECT_EQ(calc.display, WithSeparator(calculation.shown, sep)) << calculation.keys;
+    EXPECT_EQ(calc.warnings, calculation.warnings) << calculation.keys;
+  }
+}
+
+TEST_P(OperatorKeys, AnUnusableDivisorWinsOverAnUnusableFirstOperand) {
+  const char sep = GetParam();
+  KeySession calc(sep);
+  calc.PressAll("5 / - X 3");
+  calc.display = "drei";  // edited by hand
+  calc.Press("=");
+  EXPECT_EQ(calc.warnings, std::vector<std::string>{kNotNumber});
+  EXPECT_EQ(calc.display, "-");  // the first operand stays
+  EXPECT_EQ(calc.state.zaehler, 1);
 }
 
 TEST_P(OperatorKeys, AfterARefusalThePressedKeyIsPending) {
