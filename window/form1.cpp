@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <limits>
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -19,7 +19,7 @@
 #include "credits.h"
 #include "pidigits/digit_search.h"
 #include "pidigits/pi_key.h"
-#include "typing_limit_validator.h"
+#include "undo_history_bound.h"
 #include "window_icon.h"
 
 namespace zirkulon {
@@ -115,11 +115,11 @@ void Form1::CreateControls() {
   suchausgabe_ = findChild<QLabel*>(QStringLiteral("Suchausgabe"));
 
   readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // QLineEdit's own limit (32,767 by default) cuts the program's texts too, π among them; the
-  // validator limits only typing.
-  readout_->setMaxLength(std::numeric_limits<int>::max());
-  typingLimit_ = new TypingLimitValidator(kReadoutTypingLimit, readout_);
-  readout_->setValidator(typingLimit_);
+  // The text box's own limit cuts typing and pastes to the room left before they go in; the
+  // program's texts may be longer (see ShowDisplay).
+  readout_->setMaxLength(static_cast<int>(kReadoutTypingLimit));
+  new UndoHistoryBound(readout_);
+  new UndoHistoryBound(sucheingabe_);
 
   auto* label3 = findChild<QLabel*>(QStringLiteral("Label3"));
   label3->setWordWrap(true);
@@ -203,11 +203,14 @@ void Form1::RunCalculatorKey(Key&& key, CursorAt cursor) {
 
 void Form1::ShowDisplay(const std::string& text, CursorAt cursor) {
   const QString shown = QString::fromStdString(text);
+  // The user may type up to the limit, or up to the length of the program's own latest text
+  // when that is longer (π with digits appended). The limit is raised before a longer text goes
+  // in, so that it is not cut, and lowered after a shorter one; changing it costs no layout.
+  const int limit = static_cast<int>(std::max(kReadoutTypingLimit, shown.size()));
+  if (limit > readout_->maxLength()) readout_->setMaxLength(limit);
   // Laying out a 50,000-character line is the costly part; skip it when nothing changed.
-  if (shown != readout_->text()) {
-    typingLimit_->AllowProgramText(shown.size());
-    readout_->setText(shown);
-  }
+  if (shown != readout_->text()) readout_->setText(shown);
+  if (limit < readout_->maxLength()) readout_->setMaxLength(limit);
   readout_->setCursorPosition(cursor == CursorAt::kStart ? 0 : static_cast<int>(shown.size()));
 }
 

@@ -10,8 +10,6 @@ class QLineEdit;
 
 namespace zirkulon {
 
-class TypingLimitValidator;
-
 // The program's only window: the digit search at the top, the calculator in its frame below, the
 // credits and the quit key on the right. Each control's click runs one operation of the engine.
 class Form1 : public QWidget {
@@ -47,7 +45,6 @@ class Form1 : public QWidget {
   QLineEdit* readout_ = nullptr;
   QLineEdit* sucheingabe_ = nullptr;
   QLabel* suchausgabe_ = nullptr;
-  TypingLimitValidator* typingLimit_ = nullptr;
 };
 
 }  // namespace zirkulon

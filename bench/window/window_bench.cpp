@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 
@@ -165,6 +167,67 @@ void PlainLineEditSetText(benchmark::State& state) {
   if (plain.text().size() != 50001) std::abort();
 }
 BENCHMARK(PlainLineEditSetText)->Unit(benchmark::kMicrosecond);
+
+// A paste of the given number of digits into the display: in front of the π text, where the
+// typing limit leaves no room, and into the cleared display, where it is cut to the room left.
+void PasteIntoDisplay(benchmark::State& state, bool in_front_of_pi) {
+  ShownForm shown;
+  QGuiApplication::clipboard()->setText(QString(static_cast<qsizetype>(state.range(0)), u'1'));
+  for (auto _ : state) {
+    state.PauseTiming();
+    shown.Press(in_front_of_pi ? "Euro" : "Cancel");
+    shown.readout->setCursorPosition(in_front_of_pi ? 0 : 2);
+    state.ResumeTiming();
+    shown.readout->paste();
+    shown.Repaint();
+  }
+  state.counters["length"] = static_cast<double>(shown.readout->text().size());
+}
+BENCHMARK_CAPTURE(PasteIntoDisplay, in_front_of_pi, true)
+    ->Arg(1 << 20)
+    ->Arg(4 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(PasteIntoDisplay, into_cleared_display, false)
+    ->Arg(1 << 20)
+    ->Arg(4 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+long ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What a number of pastes of 50,000 digits over the whole text of a text box, then "+", leave
+// behind in memory: the growth of the resident set is reported as growth_KiB.
+void RepeatedPastes(benchmark::State& state, const char* text_box) {
+  ShownForm shown;
+  auto* box = Control<QLineEdit>(shown.form, text_box);
+  QGuiApplication::clipboard()->setText(QString(50000, u'7'));
+  const long before = ResidentKiB();
+  for (auto _ : state) {
+    for (int paste = 0; paste < state.range(0); ++paste) {
+      box->selectAll();
+      box->paste();
+    }
+    shown.Press("Operator3");
+  }
+  state.counters["growth_KiB"] = static_cast<double>(ResidentKiB() - before);
+}
+BENCHMARK_CAPTURE(RepeatedPastes, display, "Readout")
+    ->Arg(60)
+    ->Arg(240)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(RepeatedPastes, search_box, "Sucheingabe")
+    ->Arg(60)
+    ->Arg(240)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -8,20 +8,12 @@
 using zirkulon::Form1;
 using namespace zirkulon::test;
 
-class FormKeyboardTest : public QObject {
+class FormKeyboardTest : public FormTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    digits_ = BuildDigitText();
-    QApplication::setQuitOnLastWindowClosed(false);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  }
-
   void focusStartsInTheSearchBox() {
-    Form1 form(digits_);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Form1& form = this->form();
     QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>(form, "Sucheingabe"));
   }
 
@@ -31,9 +23,6 @@ class FormKeyboardTest : public QObject {
                                "Number4",     "Number3",   "Number2",   "Number1",   "Operator0",
                                "Operator1",   "Operator2", "Operator3", "Operator4", "Decimal",
                                "Number0",     "Readout",   "Beenden",   "Operator5", "Sucheingabe"};
-    Form1 form(digits_);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
     QStringList visited = {QApplication::focusWidget()->objectName()};
     for (int step = 1; step < order.size(); ++step) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -50,7 +39,7 @@ class FormKeyboardTest : public QObject {
   }
   void labelsAndTheFrameTakeNoFocus() {
     QFETCH(QString, name);
-    Form1 form(digits_);
+    Form1& form = this->form();
     QCOMPARE(Control<QWidget>(form, qPrintable(name))->focusPolicy(), Qt::NoFocus);
   }
 
@@ -68,9 +57,7 @@ class FormKeyboardTest : public QObject {
     QFETCH(QString, name);
     QFETCH(int, key);
     QFETCH(QString, display);
-    Form1 form(digits_);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Form1& form = this->form();
     ClickKeys(form, {"5"});
     auto* button = Control<QPushButton>(form, qPrintable(name));
     button->setFocus();
@@ -79,9 +66,7 @@ class FormKeyboardTest : public QObject {
   }
 
   void enterOnTheSearchKeySearches() {
-    Form1 form(digits_);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Form1& form = this->form();
     QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), "9");
     auto* search = Control<QPushButton>(form, "Command1");
     search->setFocus();
@@ -91,9 +76,7 @@ class FormKeyboardTest : public QObject {
   }
 
   void enterOnTheQuitKeyClosesTheWindow() {
-    Form1 form(digits_);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Form1& form = this->form();
     auto* quit = Control<QPushButton>(form, "Beenden");
     quit->setFocus();
     QTest::keyClick(quit, Qt::Key_Return);
@@ -109,9 +92,7 @@ class FormKeyboardTest : public QObject {
   }
   void escapeDoesNothing() {
     QFETCH(QString, focused);
-    Form1 form(digits_);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Form1& form = this->form();
     ClickKeys(form, {"4", "2"});
     QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), "123");
     auto* widget = Control<QWidget>(form, qPrintable(focused));
@@ -125,9 +106,7 @@ class FormKeyboardTest : public QObject {
   }
 
   void typingStopsAtFiftyThousandCharacters() {
-    Form1 form(digits_);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Form1& form = this->form();
     QLineEdit* readout = Readout(form);
     readout->setFocus();
     QGuiApplication::clipboard()->setText(QString(49998, u'1'));
@@ -143,22 +122,64 @@ class FormKeyboardTest : public QObject {
     QCOMPARE(readout->text().size(), 50000);
   }
 
-  void pastingBeyondTheLimitIsRefused() {
-    Form1 form(digits_);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+  // A paste is cut to the room left before it goes in, however long it is.
+  void pastesAreCutToTheRoomLeft_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<QString>("start");  // of the text afterwards
+    QTest::addColumn<int>("length");
+    QTest::newRow("over the whole text") << QStringList{} << true << 0 << 50001 << "55555" << 50000;
+    QTest::newRow("4 MB behind the start text")
+        << QStringList{} << false << 2 << (4 << 20) << "0,555" << 50000;
+    QTest::newRow("in front of pi")
+        << QStringList{"π"} << false << 0 << (1 << 20) << "3,14159" << 50000;
+  }
+  void pastesAreCutToTheRoomLeft() {
+    QFETCH(QStringList, keys);
+    QFETCH(bool, selectAll);
+    QFETCH(int, cursor);
+    QFETCH(int, pasted);
+    QFETCH(QString, start);
+    QFETCH(int, length);
+    Form1& form = this->form();
+    ClickKeys(form, keys);
     QLineEdit* readout = Readout(form);
     readout->setFocus();
-    QGuiApplication::clipboard()->setText(QString(50001, u'5'));
-    QTest::keySequence(readout, QKeySequence::SelectAll);
+    QGuiApplication::clipboard()->setText(QString(pasted, u'5'));
+    readout->setCursorPosition(cursor);
+    if (selectAll) QTest::keySequence(readout, QKeySequence::SelectAll);
     QTest::keySequence(readout, QKeySequence::Paste);
-    QCOMPARE(readout->text(), "0,");
+    QCOMPARE(readout->text().size(), length);
+    QVERIFY2(readout->text().startsWith(start), qPrintable(readout->text().left(20)));
+  }
+
+  // Each pasted character would stay in the undo history for good; typing stays undoable.
+  void largePastesLeaveNoUndoHistoryButTypingDoes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("display") << "Readout";
+    QTest::newRow("search box") << "Sucheingabe";
+  }
+  void largePastesLeaveNoUndoHistoryButTypingDoes() {
+    QFETCH(QString, box);
+    auto* text_box = Control<QLineEdit>(form(), qPrintable(box));
+    text_box->setFocus();
+    QGuiApplication::clipboard()->setText(QString(20000, u'7'));
+    QTest::keySequence(text_box, QKeySequence::Paste);
+    const QString pasted = text_box->text();
+    QVERIFY(pasted.contains(QString(20000, u'7')));
+    QVERIFY(!text_box->isUndoAvailable());
+    QCOMPARE(text_box->cursorPosition(), pasted.size());
+
+    QTest::keyClicks(text_box, "12");
+    QCOMPARE(text_box->text(), pasted + "12");
+    QTest::keySequence(text_box, QKeySequence::Undo);
+    QCOMPARE(text_box->text(), pasted);
   }
 
   void programTextsBeyondTheLimitStayWholeButTakeNoTyping() {
-    Form1 form(digits_);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Form1& form = this->form();
     ClickKeys(form, {"π", "7"});
     QLineEdit* readout = Readout(form);
     QCOMPARE(readout->text().size(), 50001);
@@ -174,9 +195,6 @@ class FormKeyboardTest : public QObject {
     QCOMPARE(readout->text().size(), 50001);
     QVERIFY(readout->text().endsWith("6"));
   }
-
- private:
-  std::string digits_;
 };
 
 QTEST_MAIN(FormKeyboardTest)
