@@ -7,17 +7,10 @@
 using zirkulon::Form1;
 using namespace zirkulon::test;
 
-class FormKeysTest : public QObject {
+class FormKeysTest : public FormTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    digits_ = BuildDigitText();
-    // The quit test closes a window; the test program itself goes on.
-    QApplication::setQuitOnLastWindowClosed(false);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  }
-
   void keysBuildTheDisplay_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("display");
@@ -40,7 +33,7 @@ class FormKeysTest : public QObject {
   void keysBuildTheDisplay() {
     QFETCH(QStringList, keys);
     QFETCH(QString, display);
-    Form1 form(digits_);
+    Form1& form = this->form();
     ClickKeys(form, keys);
     QCOMPARE(Readout(form)->text(), display);
     QCOMPARE(Readout(form)->cursorPosition(), display.size());
@@ -60,7 +53,7 @@ class FormKeysTest : public QObject {
     QFETCH(QString, start);
     QFETCH(QString, sum);
     QLocale::setDefault(locale);
-    Form1 form(digits_);
+    Form1 form(digits());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(Readout(form)->text(), start);
     ClickKeys(form, {"1", ".", "5", "+", "2", ".", "2", "5", "="});
@@ -68,22 +61,22 @@ class FormKeysTest : public QObject {
   }
 
   void piKeyShowsTheStartOfTheNumber() {
-    Form1 form(digits_);
+    Form1& form = this->form();
     ClickKeys(form, {"π"});
     const QString display = Readout(form)->text();
     QCOMPARE(display.size(), 50000);
     QVERIFY(display.startsWith("3,14159265358979323846"));
-    QCOMPARE(display.mid(2), QString::fromStdString(digits_.substr(2, 49998)));
+    QCOMPARE(display.mid(2), QString::fromStdString(digits().substr(2, 49998)));
     QCOMPARE(Readout(form)->cursorPosition(), 0);
   }
 
   void digitsAfterPiAreAppendedWhole() {
-    Form1 form(digits_);
+    Form1& form = this->form();
     ClickKeys(form, {"π", "7"});
     const QString display = Readout(form)->text();
     QCOMPARE(display.size(), 50001);
     QVERIFY(display.startsWith("3,14159"));
-    QVERIFY(display.endsWith(QString::fromStdString(digits_.substr(49991, 9)) + "7"));
+    QVERIFY(display.endsWith(QString::fromStdString(digits().substr(49991, 9)) + "7"));
     QCOMPARE(Readout(form)->cursorPosition(), 50001);
   }
 
@@ -106,7 +99,7 @@ class FormKeysTest : public QObject {
   void searchThroughTheSearchKey() {
     QFETCH(QString, typed);
     QFETCH(QString, result);
-    Form1 form(digits_);
+    Form1& form = this->form();
     QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), typed);
     QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
     auto* label = Control<QLabel>(form, "Suchausgabe");
@@ -117,7 +110,7 @@ class FormKeysTest : public QObject {
 
   // One of the longest sentences, five typed digits found at a five-digit place, fits the label.
   void searchResultFitsItsLabel() {
-    Form1 form(digits_);
+    Form1& form = this->form();
     QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), "12345");
     QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
     auto* label = Control<QLabel>(form, "Suchausgabe");
@@ -132,9 +125,7 @@ class FormKeysTest : public QObject {
   }
   void enterInEitherTextBoxSearches() {
     QFETCH(QString, textBox);
-    Form1 form(digits_);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Form1& form = this->form();
     ClickKeys(form, {"π", "7"});
     QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), "26535");
     auto* box = Control<QLineEdit>(form, qPrintable(textBox));
@@ -154,7 +145,7 @@ class FormKeysTest : public QObject {
   void copyPutsTheWholeDisplayOnTheClipboard() {
     QFETCH(QStringList, keys);
     QFETCH(int, length);
-    Form1 form(digits_);
+    Form1& form = this->form();
     ClickKeys(form, keys);
     QGuiApplication::clipboard()->setText("vorher");
     QTest::mouseClick(Control<QPushButton>(form, "Kopieren"), Qt::LeftButton);
@@ -179,30 +170,24 @@ class FormKeysTest : public QObject {
     QFETCH(QStringList, keys);
     QFETCH(QString, warning);
     QFETCH(QString, display);
-    Form1 form(digits_);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    ModalBoxCloser closer;
+    Form1& form = this->form();
+    watchdog().Expect();
     ClickKeys(form, keys);
-    QVERIFY(closer.seen);
-    QCOMPARE(closer.title, "Rechner");
-    QCOMPARE(closer.text, warning);
-    QCOMPARE(closer.icon, QMessageBox::Warning);
-    QCOMPARE(closer.buttonCount, 1);
-    QCOMPARE(closer.parent, &form);
+    const SeenBox& box = watchdog().Expected();
+    QVERIFY(box.seen);
+    QCOMPARE(box.title, "Rechner");
+    QCOMPARE(box.text, warning);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.button_count, 1);
+    QCOMPARE(box.parent, &form);
     QCOMPARE(Readout(form)->text(), display);
   }
 
   void quitClosesTheWindow() {
-    Form1 form(digits_);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Form1& form = this->form();
     QTest::mouseClick(Control<QPushButton>(form, "Beenden"), Qt::LeftButton);
     QVERIFY(!form.isVisible());
   }
-
- private:
-  std::string digits_;
 };
 
 QTEST_MAIN(FormKeysTest)

@@ -8,19 +8,12 @@
 using zirkulon::Form1;
 using namespace zirkulon::test;
 
-class FormLayoutTest : public QObject {
+class FormLayoutTest : public FormTestCase {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    digits_ = BuildDigitText();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  }
-
   void windowHasItsTitleSizeAndIcon() {
-    Form1 form(digits_);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Form1& form = this->form();
     QCOMPARE(form.windowTitle(), "Zirkulon 1.0");
     QCOMPARE(form.size(), QSize(449, 416));
     QVERIFY(!form.windowIcon().pixmap(32, 32).isNull());
@@ -30,7 +23,7 @@ class FormLayoutTest : public QObject {
   }
 
   void iconIsARedPiOnTransparency() {
-    Form1 form(digits_);
+    Form1& form = this->form();
     const QImage icon = form.windowIcon().pixmap(32, 32).toImage();
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(icon.pixelColor(1, 1).alpha(), 0);  // corner: transparent
@@ -57,9 +50,7 @@ class FormLayoutTest : public QObject {
   void controlsSitAtTheirPixelPlacesAlsoAfterAResize() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    Form1 form(digits_);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Form1& form = this->form();
     QWidget* control = Control<QWidget>(form, qPrintable(name));
     QCOMPARE(control->geometry(), place);
     form.resize(700, 600);
@@ -69,7 +60,7 @@ class FormLayoutTest : public QObject {
 
   // Row by row from the top, left to right: the keypad as the user sees it.
   void keypadReadsRowByRow() {
-    Form1 form(digits_);
+    Form1& form = this->form();
     QList<QPushButton*> keys;
     const QRect frame = Control<QFrame>(form, "Shape1")->geometry();
     for (QPushButton* key : form.findChildren<QPushButton*>()) {
@@ -94,7 +85,7 @@ class FormLayoutTest : public QObject {
   }
 
   void frameLetsClicksThroughToTheKeys() {
-    Form1 form(digits_);
+    Form1& form = this->form();
     auto* frame = Control<QFrame>(form, "Shape1");
     QCOMPARE(frame->frameShape(), QFrame::Box);
     QCOMPARE(frame->lineWidth(), 2);
@@ -104,7 +95,7 @@ class FormLayoutTest : public QObject {
   }
 
   void fontsAndColours() {
-    Form1 form(digits_);
+    Form1& form = this->form();
     auto* bigPi = Control<QLabel>(form, "Label1");
     QCOMPARE(bigPi->text(), QString(QChar(0x03C0)));
     QCOMPARE(bigPi->font().pointSize(), 72);
@@ -119,7 +110,7 @@ class FormLayoutTest : public QObject {
   }
 
   void everyControlHasAnAccessibleName() {
-    Form1 form(digits_);
+    Form1& form = this->form();
     const QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(controls.size(), 29);
     for (QWidget* control : controls) {
@@ -164,12 +155,9 @@ class FormLayoutTest : public QObject {
   void keysAreNamedForScreenReaders() {
     QFETCH(QString, name);
     QFETCH(QString, spoken);
-    Form1 form(digits_);
+    Form1& form = this->form();
     QCOMPARE(Control<QWidget>(form, qPrintable(name))->accessibleName(), spoken);
   }
-
- private:
-  std::string digits_;
 };
 
 QTEST_MAIN(FormLayoutTest)

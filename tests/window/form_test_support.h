@@ -1,21 +1,24 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "form1.h"
 #include "pidigits/digit_text.h"
 
-// Shared by the window tests: the real digit file of the build, the keys by caption, and a closer
-// for the modal boxes the window opens.
+// Shared by the window tests: the real digit file of the build, the keys by caption, a watchdog
+// for modal boxes, and the fixture that puts them together.
 namespace zirkulon::test {
 
 inline std::string BuildDigitText() {
@@ -49,41 +52,98 @@ inline void ClickKeys(QWidget& form, const QStringList& captions) {
   for (const QString& caption : captions) QTest::mouseClick(Key(form, caption), Qt::LeftButton);
 }
 
-// Watches for the next modal box, notes what it says and presses its OK button, so that no test
-// is left blocking on it.
-class ModalBoxCloser : public QObject {
- public:
-  ModalBoxCloser() {
-    connect(&poll_, &QTimer::timeout, this, &ModalBoxCloser::CloseIfOpen);
-    poll_.start(5);
-  }
-
+// What a modal box showed before it was closed.
+struct SeenBox {
   bool seen = false;
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QWidget* parent = nullptr;
-  qsizetype buttonCount = 0;
+  qsizetype button_count = 0;
+};
+
+// Closes every modal box soon after it opens, so that no test can block on one. A box that the
+// test announced with Expect() is noted and answered with its OK button; any other is noted as
+// unexpected, which fails the test.
+class ModalBoxWatchdog : public QObject {
+ public:
+  ModalBoxWatchdog() {
+    connect(&poll_, &QTimer::timeout, this, &ModalBoxWatchdog::CloseIfOpen);
+    poll_.start(5);
+  }
+
+  // The next box is part of the test; Expected() tells what it showed.
+  void Expect() {
+    expecting_ = true;
+    expected_ = SeenBox{};
+  }
+  const SeenBox& Expected() const { return expected_; }
+  const QStringList& Unexpected() const { return unexpected_; }
 
  private:
   void CloseIfOpen() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    poll_.stop();
-    seen = true;
-    title = box->windowTitle();
-    text = box->text();
-    icon = box->icon();
-    parent = box->parentWidget();
-    buttonCount = box->buttons().size();
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-      ok->click();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (expecting_ && box != nullptr) {
+      expecting_ = false;
+      expected_ = {true,        box->windowTitle(),  box->text(),
+                   box->icon(), box->parentWidget(), box->buttons().size()};
     } else {
-      box->done(0);
+      unexpected_ << modal->windowTitle() + ": " + (box != nullptr ? box->text() : QString());
+    }
+    if (box != nullptr && box->button(QMessageBox::Ok) != nullptr) {
+      box->button(QMessageBox::Ok)->click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
     }
   }
 
   QTimer poll_;
+  bool expecting_ = false;
+  SeenBox expected_;
+  QStringList unexpected_;
+};
+
+// The base of the window tests: German number settings and the built digit text for the whole
+// run, and for each test a shown window and a watchdog for modal boxes. A test that leaves an
+// unexpected box behind fails in cleanup().
+class FormTestCase : public QObject {
+  Q_OBJECT
+
+ protected:
+  Form1& form() { return *form_; }
+  ModalBoxWatchdog& watchdog() { return *watchdog_; }
+  const std::string& digits() const { return digits_; }
+
+ private slots:
+  void initTestCase() {
+    digits_ = BuildDigitText();
+    // Tests close windows; the test program itself goes on.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  }
+
+  void init() {
+    watchdog_ = std::make_unique<ModalBoxWatchdog>();
+    form_ = std::make_unique<Form1>(digits_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  void cleanup() {
+    form_.reset();
+    const QStringList unexpected = watchdog_->Unexpected();
+    watchdog_.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected box: " + unexpected.join(" | ")));
+  }
+
+ private:
+  std::string digits_;
+  std::unique_ptr<Form1> form_;
+  std::unique_ptr<ModalBoxWatchdog> watchdog_;
 };
 
 }  // namespace zirkulon::test

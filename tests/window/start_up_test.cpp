@@ -57,8 +57,10 @@ class StartUpTest : public QObject {
     QTemporaryDir emptyFolder;
     QVERIFY(emptyFolder.isValid());
     const std::filesystem::path folder = emptyFolder.path().toStdString();
-    ModalBoxCloser closer;
+    ModalBoxWatchdog watchdog;
+    watchdog.Expect();
     std::unique_ptr<Form1> form = zirkulon::StartUp(folder);
+    const SeenBox& closer = watchdog.Expected();
     QVERIFY(form == nullptr);
     QVERIFY(closer.seen);
     QCOMPARE(closer.title, "Zirkulon 1.0");
