@@ -4,7 +4,10 @@
 
 namespace zirkulon {
 
-void StartCalculator(CalculatorState& state, std::string& display, char sep) {
+namespace {
+
+// What the start and the clear key both reset: no number typed, no operation pending.
+void ResetEntry(CalculatorState& state, std::string& display, char sep) {
   state.komma = false;
   state.zaehler = 0;
   state.zustand = kStateNone;
@@ -12,14 +15,16 @@ void StartCalculator(CalculatorState& state, std::string& display, char sep) {
   display = FormatZero("0.", sep);
 }
 
+}  // namespace
+
+void StartCalculator(CalculatorState& state, std::string& display, char sep) {
+  ResetEntry(state, display, sep);
+}
+
 void PressClear(CalculatorState& state, std::string& display, char sep) {
-  display = FormatZero("0.", sep);
+  ResetEntry(state, display, sep);
   state.ergebnis = ScaledDecimal::FromInteger(0);
   state.operand = ScaledDecimal::FromInteger(0);
-  state.komma = false;
-  state.zaehler = 0;
-  state.zustand = kStateNone;
-  state.rechenart = " ";
 }
 
 void PressDigit(CalculatorState& state, std::string& display, int index, char sep) {

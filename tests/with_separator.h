@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace zirkulon::testing {
+namespace zirkulon::test {
 
 // Texts in the test tables are written with ","; this gives them with the separator under test.
 inline std::string WithSeparator(std::string_view text, char sep) {
@@ -14,4 +14,4 @@ inline std::string WithSeparator(std::string_view text, char sep) {
   return result;
 }
 
-}  // namespace zirkulon::testing
+}  // namespace zirkulon::test

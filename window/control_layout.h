@@ -1,24 +1,75 @@
 #pragma once
 
 #include <QRect>
+#include <optional>
 #include <string_view>
 
-// Where every control of the window sits. Places are kept in twips (1/1440 inch), the unit the
-// layout was drawn in, and converted to pixels once: 15 twips are one pixel at 96 dpi, and Qt's
-// high-DPI scaling takes it from there.
+#include "pidigits/keypad.h"
+
+// Every control of the window: what it is for, where it sits, and for the calculator's keys,
+// which key it is. Places are kept in twips (1/1440 inch), the unit the layout was drawn in, and
+// converted to pixels once: 15 twips are one pixel at 96 dpi, and Qt's high-DPI scaling takes it
+// from there.
 namespace zirkulon {
 
 inline constexpr int kTwipsPerPixel = 15;
 
 enum class ControlKind { kLabel, kTextBox, kButton, kFrame };
 
-struct ControlPlace {
-  std::string_view name;  // object name, found by the tests
-  ControlKind kind;
-  std::string_view caption;         // UTF-8; labels and buttons only
-  std::string_view accessibleName;  // UTF-8, what a screen reader says; a label's follows its text
-  int left, top, width, height;     // twips inside the client area
+// What the window does with a control.
+enum class ControlRole {
+  kLabel,          // a label that only shows its caption
+  kBigPi,          // the large red π
+  kSearchBox,      // where the digit sequence is typed
+  kSearchKey,      // runs the search; the window's default button
+  kSearchResult,   // the result sentence of the search
+  kCalculatorKey,  // a key of the keypad
+  kDisplay,        // the calculator's display
+  kCredits,        // the credits text, set at start
+  kCopyKey,        // copies the display to the clipboard
+  kQuitKey,        // ends the program
+  kFrame,          // the frame around the calculator
 };
+
+constexpr ControlKind KindOf(ControlRole role) {
+  switch (role) {
+    case ControlRole::kSearchBox:
+    case ControlRole::kDisplay:
+      return ControlKind::kTextBox;
+    case ControlRole::kSearchKey:
+    case ControlRole::kCalculatorKey:
+    case ControlRole::kCopyKey:
+    case ControlRole::kQuitKey:
+      return ControlKind::kButton;
+    case ControlRole::kFrame:
+      return ControlKind::kFrame;
+    default:
+      return ControlKind::kLabel;
+  }
+}
+
+struct ControlPlace {
+  std::string_view name;  // object name
+  ControlRole role;
+  std::optional<CalculatorKey> key;  // the keypad's keys only; their captions come from it
+  std::string_view caption;          // UTF-8; labels and the other buttons
+  std::string_view accessible_name;  // UTF-8, what a screen reader says; a label's follows its text
+  int left, top, width, height;      // twips inside the client area
+};
+
+// A control that is not a key of the keypad.
+constexpr ControlPlace ControlAt(std::string_view name, ControlRole role, std::string_view caption,
+                                 std::string_view accessible_name, int left, int top, int width,
+                                 int height) {
+  return {name, role, std::nullopt, caption, accessible_name, left, top, width, height};
+}
+
+// A key of the keypad.
+constexpr ControlPlace KeyAt(std::string_view name, CalculatorKey key,
+                             std::string_view accessible_name, int left, int top, int width,
+                             int height) {
+  return {name, ControlRole::kCalculatorKey, key, "", accessible_name, left, top, width, height};
+}
 
 inline constexpr int kClientWidthTwips = 6735;
 inline constexpr int kClientHeightTwips = 6240;
@@ -26,39 +77,44 @@ inline constexpr int kClientHeightTwips = 6240;
 // In tab order; the frame takes no focus and comes last.
 inline constexpr ControlPlace kControlPlaces[] = {
     // clang-format off
-    {"Label1",      ControlKind::kLabel,   "π", "Pi",                          120, -480,  855, 2535},
-    {"Label2",      ControlKind::kLabel,   "Suchen einer Ziffernfolge:",
-                                           "Suchen einer Ziffernfolge:",      1200,  120, 4575,  255},
-    {"Sucheingabe", ControlKind::kTextBox, "",  "Ziffernfolge",               1200,  480, 2775,  375},
-    {"Command1",    ControlKind::kButton,  "Suchen", "Suchen",                4080,  480, 1695,  375},
-    {"Suchausgabe", ControlKind::kLabel,   "Ziffer eingeben!", "Ziffer eingeben!",
-                                                                              1200,  960, 5175,  255},
-    {"Kopieren",    ControlKind::kButton,  "Kopieren", "Kopieren",            1320, 5520, 2295,  495},
-    {"Euro",        ControlKind::kButton,  "π", "Pi",                         1920, 2520,  495,  495},
-    {"Cancel",      ControlKind::kButton,  "C", "Löschen",                    1320, 2520,  495,  495},
-    {"Number9",     ControlKind::kButton,  "9", "9",                          2520, 3120,  495,  495},
-    {"Number8",     ControlKind::kButton,  "8", "8",                          1920, 3120,  495,  495},
-    {"Number7",     ControlKind::kButton,  "7", "7",                          1320, 3120,  495,  495},
-    {"Number6",     ControlKind::kButton,  "6", "6",                          2520, 3720,  495,  495},
-    {"Number5",     ControlKind::kButton,  "5", "5",                          1920, 3720,  495,  495},
-    {"Number4",     ControlKind::kButton,  "4", "4",                          1320, 3720,  495,  495},
-    {"Number3",     ControlKind::kButton,  "3", "3",                          2520, 4320,  495,  495},
-    {"Number2",     ControlKind::kButton,  "2", "2",                          1920, 4320,  495,  495},
-    {"Number1",     ControlKind::kButton,  "1", "1",                          1320, 4320,  495,  495},
-    {"Operator0",   ControlKind::kButton,  "/", "Geteilt durch",              3120, 2520,  495,  495},
-    {"Operator1",   ControlKind::kButton,  "X", "Mal",                        3120, 3120,  495,  495},
-    {"Operator2",   ControlKind::kButton,  "-", "Minus",                      3120, 3720,  495,  495},
-    {"Operator3",   ControlKind::kButton,  "+", "Plus",                       3120, 4320,  495, 1095},
-    {"Operator4",   ControlKind::kButton,  "=", "Gleich",                     2520, 4920,  495,  495},
-    {"Decimal",     ControlKind::kButton,  ".", "Komma",                      1920, 4920,  495,  495},
-    {"Number0",     ControlKind::kButton,  "0", "0",                          1320, 4920,  495,  495},
-    {"Readout",     ControlKind::kTextBox, "",  "Anzeige",                    1200, 1800, 2535,  495},
-    {"Label3",      ControlKind::kLabel,   "",  "",                           4080, 1800, 2535, 2655},
-    {"Beenden",     ControlKind::kButton,  "Beenden", "Beenden",              4080, 5520, 2535,  495},
-    {"Operator5",   ControlKind::kButton,  "x^y", "Potenz",                   2520, 2520,  495,  495},
-    {"Shape1",      ControlKind::kFrame,   "",  "Rechner",                    1080, 1680, 2895, 4455},
+    ControlAt("Label1", ControlRole::kBigPi, "π", "Pi",                                  120, -480,  855, 2535),
+    ControlAt("Label2", ControlRole::kLabel, "Suchen einer Ziffernfolge:",
+                                             "Suchen einer Ziffernfolge:",              1200,  120, 4575,  255),
+    ControlAt("Sucheingabe", ControlRole::kSearchBox, "", "Ziffernfolge",               1200,  480, 2775,  375),
+    ControlAt("Command1", ControlRole::kSearchKey, "Suchen", "Suchen",                  4080,  480, 1695,  375),
+    ControlAt("Suchausgabe", ControlRole::kSearchResult, "Ziffer eingeben!", "Ziffer eingeben!",
+                                                                                        1200,  960, 5175,  255),
+    ControlAt("Kopieren", ControlRole::kCopyKey, "Kopieren", "Kopieren",                1320, 5520, 2295,  495),
+    KeyAt("Euro",      {KeyKind::kPi},          "Pi",                                   1920, 2520,  495,  495),
+    KeyAt("Cancel",    {KeyKind::kClear},       "Löschen",                              1320, 2520,  495,  495),
+    KeyAt("Number9",   {KeyKind::kDigit, 9},    "9",                                    2520, 3120,  495,  495),
+    KeyAt("Number8",   {KeyKind::kDigit, 8},    "8",                                    1920, 3120,  495,  495),
+    KeyAt("Number7",   {KeyKind::kDigit, 7},    "7",                                    1320, 3120,  495,  495),
+    KeyAt("Number6",   {KeyKind::kDigit, 6},    "6",                                    2520, 3720,  495,  495),
+    KeyAt("Number5",   {KeyKind::kDigit, 5},    "5",                                    1920, 3720,  495,  495),
+    KeyAt("Number4",   {KeyKind::kDigit, 4},    "4",                                    1320, 3720,  495,  495),
+    KeyAt("Number3",   {KeyKind::kDigit, 3},    "3",                                    2520, 4320,  495,  495),
+    KeyAt("Number2",   {KeyKind::kDigit, 2},    "2",                                    1920, 4320,  495,  495),
+    KeyAt("Number1",   {KeyKind::kDigit, 1},    "1",                                    1320, 4320,  495,  495),
+    KeyAt("Operator0", {KeyKind::kOperator, 0}, "Geteilt durch",                        3120, 2520,  495,  495),
+    KeyAt("Operator1", {KeyKind::kOperator, 1}, "Mal",                                  3120, 3120,  495,  495),
+    KeyAt("Operator2", {KeyKind::kOperator, 2}, "Minus",                                3120, 3720,  495,  495),
+    KeyAt("Operator3", {KeyKind::kOperator, 3}, "Plus",                                 3120, 4320,  495, 1095),
+    KeyAt("Operator4", {KeyKind::kOperator, 4}, "Gleich",                               2520, 4920,  495,  495),
+    KeyAt("Decimal",   {KeyKind::kDecimal},     "Komma",                                1920, 4920,  495,  495),
+    KeyAt("Number0",   {KeyKind::kDigit, 0},    "0",                                    1320, 4920,  495,  495),
+    ControlAt("Readout", ControlRole::kDisplay, "", "Anzeige",                          1200, 1800, 2535,  495),
+    ControlAt("Label3", ControlRole::kCredits, "", "",                                  4080, 1800, 2535, 2655),
+    ControlAt("Beenden", ControlRole::kQuitKey, "Beenden", "Beenden",                   4080, 5520, 2535,  495),
+    KeyAt("Operator5", {KeyKind::kOperator, 5}, "Potenz",                               2520, 2520,  495,  495),
+    ControlAt("Shape1", ControlRole::kFrame, "", "Rechner",                             1080, 1680, 2895, 4455),
     // clang-format on
 };
+
+// A control's caption: a key's comes from the keypad.
+constexpr std::string_view CaptionOf(const ControlPlace& place) {
+  return place.key ? CaptionOf(*place.key) : place.caption;
+}
 
 // Twips to the nearest pixel.
 constexpr int TwipsToPixels(int twips) {

@@ -9,16 +9,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 
 #include "calculator/calculator_keys.h"
-#include "calculator/operator_keys.h"
 #include "calculator/warnings.h"
 #include "control_layout.h"
 #include "credits.h"
 #include "pidigits/digit_search.h"
-#include "pidigits/pi_key.h"
 #include "undo_history_bound.h"
 #include "window_icon.h"
 
@@ -43,9 +40,9 @@ void SetLabelText(QLabel* label, const QString& text) {
 }
 
 QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
-  const QString caption = FromUtf8(place.caption);
+  const QString caption = FromUtf8(CaptionOf(place));
   QWidget* control = nullptr;
-  switch (place.kind) {
+  switch (KindOf(place.role)) {
     case ControlKind::kLabel:
       control = new QLabel(caption, parent);
       break;
@@ -69,7 +66,7 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
     }
   }
   control->setObjectName(FromUtf8(place.name));
-  control->setAccessibleName(FromUtf8(place.accessibleName));
+  control->setAccessibleName(FromUtf8(place.accessible_name));
   control->setGeometry(PixelRect(place));
   return control;
 }
@@ -87,118 +84,106 @@ Form1::Form1(std::string kreiszahl, QWidget* parent)
   small.setPointSize(8);
   setFont(small);
 
-  CreateControls();
-  SetFonts();
-  WireEvents();
+  // Tab moves through the controls in the order of the table.
+  QWidget* previous = nullptr;
+  for (const ControlPlace& place : kControlPlaces) {
+    QWidget* control = CreateControl(place, this);
+    SetUp(place, control);
+    if (control->focusPolicy() == Qt::NoFocus) continue;
+    if (previous != nullptr) setTabOrder(previous, control);
+    previous = control;
+  }
+  // The search key is the default button: Enter in either text box runs the search.
+  connect(sucheingabe_, &QLineEdit::returnPressed, this, &Form1::Search);
+  connect(readout_, &QLineEdit::returnPressed, this, &Form1::Search);
 
-  SetLabelText(findChild<QLabel*>(QStringLiteral("Label3")), FromUtf8(kCredits));
   std::string display;
   StartCalculator(state_, display, sep_);
   ShowDisplay(display, CursorAt::kEnd);
   sucheingabe_->setFocus();
 }
 
-void Form1::CreateControls() {
-  // Tab moves through the controls in the order of the table.
-  QWidget* previous = nullptr;
-  for (const ControlPlace& place : kControlPlaces) {
-    QWidget* control = CreateControl(place, this);
-    if (control->focusPolicy() == Qt::NoFocus) continue;
-    if (previous != nullptr) setTabOrder(previous, control);
-    previous = control;
+void Form1::SetUp(const ControlPlace& place, QWidget* control) {
+  auto* label = qobject_cast<QLabel*>(control);
+  auto* button = qobject_cast<QPushButton*>(control);
+  auto* text_box = qobject_cast<QLineEdit*>(control);
+  switch (place.role) {
+    case ControlRole::kLabel:
+      break;
+    case ControlRole::kBigPi: {
+      QFont big = label->font();
+      big.setPointSize(72);
+      label->setFont(big);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      QPalette red = label->palette();
+      red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+      label->setPalette(red);
+      break;
+    }
+    case ControlRole::kSearchBox:
+      sucheingabe_ = text_box;
+      new UndoHistoryBound(text_box);
+      break;
+    case ControlRole::kSearchKey:
+      connect(button, &QPushButton::clicked, this, &Form1::Search);
+      break;
+    case ControlRole::kSearchResult: {
+      suchausgabe_ = label;
+      // A result sentence for a five-digit place just fits its 345 pixels at this size.
+      QFont result = label->font();
+      result.setPointSizeF(7.5);
+      label->setFont(result);
+      break;
+    }
+    case ControlRole::kCalculatorKey: {
+      const CalculatorKey key = *place.key;
+      connect(button, &QPushButton::clicked, this, [this, key] { PressCalculatorKey(key); });
+      if (key.kind == KeyKind::kPi) {
+        QFont pi = button->font();
+        pi.setPointSize(18);
+        button->setFont(pi);
+      }
+      break;
+    }
+    case ControlRole::kDisplay: {
+      readout_ = text_box;
+      text_box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      QFont sans(QStringLiteral("Sans Serif"), 18);
+      sans.setStyleHint(QFont::SansSerif);
+      text_box->setFont(sans);
+      // The text box's own limit cuts typing and pastes to the room left before they go in; the
+      // program's texts may be longer (see ShowDisplay).
+      text_box->setMaxLength(static_cast<int>(kReadoutTypingLimit));
+      new UndoHistoryBound(text_box);
+      break;
+    }
+    case ControlRole::kCredits:
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      SetLabelText(label, FromUtf8(kCredits));
+      break;
+    case ControlRole::kCopyKey:
+      connect(button, &QPushButton::clicked, this, &Form1::CopyDisplay);
+      break;
+    case ControlRole::kQuitKey:
+      connect(button, &QPushButton::clicked, this, &QWidget::close);
+      break;
+    case ControlRole::kFrame:
+      // Drawn behind the keys it surrounds.
+      control->lower();
+      break;
   }
-  // The frame is drawn behind the keys it surrounds.
-  findChild<QFrame*>(QStringLiteral("Shape1"))->lower();
-
-  readout_ = findChild<QLineEdit*>(QStringLiteral("Readout"));
-  sucheingabe_ = findChild<QLineEdit*>(QStringLiteral("Sucheingabe"));
-  suchausgabe_ = findChild<QLabel*>(QStringLiteral("Suchausgabe"));
-
-  readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // The text box's own limit cuts typing and pastes to the room left before they go in; the
-  // program's texts may be longer (see ShowDisplay).
-  readout_->setMaxLength(static_cast<int>(kReadoutTypingLimit));
-  new UndoHistoryBound(readout_);
-  new UndoHistoryBound(sucheingabe_);
-
-  auto* label3 = findChild<QLabel*>(QStringLiteral("Label3"));
-  label3->setWordWrap(true);
-  label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void Form1::SetFonts() {
-  auto* label1 = findChild<QLabel*>(QStringLiteral("Label1"));
-  QFont bigPi = label1->font();
-  bigPi.setPointSize(72);
-  label1->setFont(bigPi);
-  label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QPalette red = label1->palette();
-  red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-  label1->setPalette(red);
-
-  // A result sentence for a five-digit place just fits its 345 pixels at this size.
-  QFont result = suchausgabe_->font();
-  result.setPointSizeF(7.5);
-  suchausgabe_->setFont(result);
-
-  auto* piKey = findChild<QPushButton*>(QStringLiteral("Euro"));
-  QFont keyPi = piKey->font();
-  keyPi.setPointSize(18);
-  piKey->setFont(keyPi);
-
-  QFont sans(QStringLiteral("Sans Serif"), 18);
-  sans.setStyleHint(QFont::SansSerif);
-  readout_->setFont(sans);
-}
-
-void Form1::WireEvents() {
-  auto onClick = [this](const QString& name, auto operation) {
-    connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, operation);
-  };
-  // A calculator key works on the display text; cursor says which end of it stays in view.
-  auto onCalculatorKey = [this, onClick](const QString& name, CursorAt cursor, auto key) {
-    onClick(name, [this, cursor, key] { RunCalculatorKey(key, cursor); });
-  };
-  for (int index = 0; index < 10; ++index) {
-    onCalculatorKey(
-        QStringLiteral("Number%1").arg(index), CursorAt::kEnd,
-        [this, index](std::string& display) { PressDigit(state_, display, index, sep_); });
-  }
-  for (int index = 0; index < 6; ++index) {
-    onCalculatorKey(QStringLiteral("Operator%1").arg(index), CursorAt::kEnd,
-                    [this, index](std::string& display) {
-                      return PressOperator(state_, display, index, sep_);
-                    });
-  }
-  onCalculatorKey(QStringLiteral("Decimal"), CursorAt::kEnd,
-                  [this](std::string& display) { PressDecimal(state_, display, sep_); });
-  onCalculatorKey(QStringLiteral("Cancel"), CursorAt::kEnd,
-                  [this](std::string& display) { PressClear(state_, display, sep_); });
-  // After π the display shows the start of the number, «3,14159…».
-  onCalculatorKey(QStringLiteral("Euro"), CursorAt::kStart,
-                  [this](std::string& display) { PressPi(state_, display, kreiszahl_, sep_); });
-  onClick(QStringLiteral("Command1"), [this] { Search(); });
-  onClick(QStringLiteral("Kopieren"), [this] { CopyDisplay(); });
-  onClick(QStringLiteral("Beenden"), [this] { close(); });
-
-  // Command1 is the default button: Enter in either text box runs the search.
-  connect(sucheingabe_, &QLineEdit::returnPressed, this, &Form1::Search);
-  connect(readout_, &QLineEdit::returnPressed, this, &Form1::Search);
-}
-
-template <class Key>
-void Form1::RunCalculatorKey(Key&& key, CursorAt cursor) {
-  std::string display = readout_->text().toStdString();
-  // Only the operator keys return a warning.
-  std::string warning;
-  if constexpr (std::is_void_v<std::invoke_result_t<Key&, std::string&>>) {
-    key(display);
-  } else {
-    warning = key(display);
-  }
+void Form1::PressCalculatorKey(CalculatorKey key) {
+  const KeyOutcome outcome =
+      PressKey(state_, readout_->text().toStdString(), key, {sep_, kreiszahl_});
   // The warning comes while the key is evaluating, before the display shows the outcome.
-  if (!warning.empty()) ShowWarning(warning);
-  ShowDisplay(display, cursor);
+  if (!outcome.warning.empty()) ShowWarning(outcome.warning);
+  // Typing keys keep the end of the number in view, where the digits appear; the other keys show
+  // its start: the sign and the leading digits.
+  const bool typing = key.kind == KeyKind::kDigit || key.kind == KeyKind::kDecimal;
+  ShowDisplay(outcome.display, typing ? CursorAt::kEnd : CursorAt::kStart);
 }
 
 void Form1::ShowDisplay(const std::string& text, CursorAt cursor) {

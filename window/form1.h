@@ -4,11 +4,14 @@
 #include <string>
 
 #include "calculator/calculator_state.h"
+#include "pidigits/keypad.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace zirkulon {
+
+struct ControlPlace;
 
 // The program's only window: the digit search at the top, the calculator in its frame below, the
 // credits and the quit key on the right. Each control's click runs one operation of the engine.
@@ -25,13 +28,11 @@ class Form1 : public QWidget {
  private:
   enum class CursorAt { kStart, kEnd };
 
-  void CreateControls();
-  void SetFonts();
-  void WireEvents();
+  // Gives a control made from its place what its role asks for: fonts, limits, its operation.
+  void SetUp(const ControlPlace& place, QWidget* control);
 
-  // Hands the display text to a calculator key and shows what it leaves behind.
-  template <class Key>
-  void RunCalculatorKey(Key&& key, CursorAt cursor);
+  // Presses a calculator key on the display text and shows what it leaves behind.
+  void PressCalculatorKey(CalculatorKey key);
   void ShowDisplay(const std::string& text, CursorAt cursor);
   void ShowWarning(const std::string& text);
 

@@ -12,24 +12,13 @@
 
 #include "pidigits/digit_search.h"
 #include "pidigits/digit_text.h"
+#include "tools/built_digit_text.h"
 
 namespace zirkulon {
 namespace {
 
-const std::filesystem::path kProgramFolder =
-    std::filesystem::path(ZIRKULON_DIGIT_FILE).parent_path();
-
-const std::string& DigitText() {
-  static const std::string text = [] {
-    DigitTextLoad load = LoadDigitText(kProgramFolder);
-    if (!load.error.empty()) throw std::runtime_error(load.error);
-    return load.kreiszahl;
-  }();
-  return text;
-}
-
 std::string_view Places() {
-  return std::string_view(DigitText()).substr(2);
+  return std::string_view(BuiltDigitText()).substr(2);
 }
 
 // The first sequence of the given length, counting up from all zeros, that is not in the text.
@@ -79,7 +68,7 @@ void BM_SearchDigits(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    benchmark::DoNotOptimize(SearchDigits(typed, DigitText(), ','));
+    benchmark::DoNotOptimize(SearchDigits(typed, BuiltDigitText(), ','));
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Places().size()));
 }
@@ -119,7 +108,7 @@ BENCHMARK(BM_MemchrScan);
 
 void BM_LoadDigitText(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(LoadDigitText(kProgramFolder));
+    benchmark::DoNotOptimize(LoadDigitText(BuiltProgramFolder()));
   }
 }
 BENCHMARK(BM_LoadDigitText);

@@ -16,9 +16,10 @@ int main(int argc, char* argv[]) {
   window.resize(zirkulon::TwipsToPixels(zirkulon::kClientWidthTwips),
                 zirkulon::TwipsToPixels(zirkulon::kClientHeightTwips));
   for (const zirkulon::ControlPlace& place : zirkulon::kControlPlaces) {
-    const QString caption = QString::fromUtf8(place.caption.data(), place.caption.size());
+    const std::string_view text = zirkulon::CaptionOf(place);
+    const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QWidget* control = nullptr;
-    switch (place.kind) {
+    switch (zirkulon::KindOf(place.role)) {
       case ControlKind::kLabel:
         control = new QLabel(caption, &window);
         break;

@@ -5,12 +5,12 @@
 #include "german_qt_texts.h"
 #include "quit_after_first_paint.h"
 #include "start_up.h"
+#include "tools/built_digit_text.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   zirkulon::InstallGermanQtTexts(app);
-  std::unique_ptr<zirkulon::Form1> form =
-      zirkulon::StartUp(std::filesystem::path(ZIRKULON_DIGIT_FILE).parent_path());
+  std::unique_ptr<zirkulon::Form1> form = zirkulon::StartUp(zirkulon::BuiltProgramFolder());
   if (!form) return 1;
   QuitAfterFirstPaint quit;
   form->installEventFilter(&quit);

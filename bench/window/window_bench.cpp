@@ -21,7 +21,7 @@
 #include <string>
 
 #include "form1.h"
-#include "pidigits/digit_text.h"
+#include "tools/built_digit_text.h"
 
 extern char** environ;
 
@@ -83,12 +83,6 @@ BENCHMARK_CAPTURE(StartUp, bare_window, BARE_WINDOW_PROGRAM)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(40);
 
-const std::string& DigitText() {
-  static const std::string digits =
-      zirkulon::LoadDigitText(std::filesystem::path(ZIRKULON_DIGIT_FILE).parent_path()).kreiszahl;
-  return digits;
-}
-
 template <class T>
 T* Control(QWidget& form, const char* name) {
   T* control = form.findChild<T*>(QLatin1String(name));
@@ -98,7 +92,7 @@ T* Control(QWidget& form, const char* name) {
 
 // The window with the π text in its display.
 struct ShownForm {
-  zirkulon::Form1 form{DigitText()};
+  zirkulon::Form1 form{zirkulon::BuiltDigitText()};
   QLineEdit* readout = Control<QLineEdit>(form, "Readout");
   ShownForm() {
     form.show();

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "key_session.h"
+#include "tests/key_session.h"
 
-namespace zirkulon::testing {
+namespace zirkulon::test {
 namespace {
 
 class EntryKeys : public ::testing::TestWithParam<char> {};
@@ -116,4 +116,4 @@ TEST(EntryKeysIndex, KeysOutsideTheKeypadChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(BothSeparators, EntryKeys, ::testing::Values(',', '.'));
 
 }  // namespace
-}  // namespace zirkulon::testing
+}  // namespace zirkulon::test

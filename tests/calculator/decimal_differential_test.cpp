@@ -16,7 +16,7 @@
 #define ZIRKULON_RANDOM_CASES 200000
 #endif
 
-namespace zirkulon {
+namespace zirkulon::test {
 namespace {
 
 using Magnitude = ScaledDecimal::Magnitude;
@@ -302,4 +302,4 @@ TEST(DecimalDifferential, LongDigitTextsAgreeWithExactRounding) {
 }
 
 }  // namespace
-}  // namespace zirkulon
+}  // namespace zirkulon::test

@@ -15,10 +15,8 @@
 
 #include "tests/with_separator.h"
 
-namespace zirkulon {
+namespace zirkulon::test {
 namespace {
-
-using testing::WithSeparator;
 
 ScaledDecimal Decimal(std::string_view text) {
   const Outcome<ScaledDecimal> parsed = ParseDecimal(text, ',');
@@ -312,4 +310,4 @@ TEST(ConversionLocale, OutputsDoNotFollowTheCLocale) {
 }
 
 }  // namespace
-}  // namespace zirkulon
+}  // namespace zirkulon::test

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "calculator/warnings.h"
-#include "key_session.h"
+#include "tests/key_session.h"
 
-namespace zirkulon::testing {
+namespace zirkulon::test {
 namespace {
 
 const std::string kDivision(kWarningDivisionByZero);
@@ -178,4 +178,4 @@ TEST_P(OperatorKeys, SignKeyKeepsThePendingOperation) {
 INSTANTIATE_TEST_SUITE_P(BothSeparators, OperatorKeys, ::testing::Values(',', '.'));
 
 }  // namespace
-}  // namespace zirkulon::testing
+}  // namespace zirkulon::test

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "calculator/warnings.h"
-#include "key_session.h"
+#include "tests/key_session.h"
 
-namespace zirkulon::testing {
+namespace zirkulon::test {
 namespace {
 
 constexpr std::array<const char*, 17> kKeys = {"0", "1", "2", "5", "7", "9", ".",   "C", "/",
@@ -69,4 +69,4 @@ TEST(RandomKeys, LongRandomSequencesKeepTheStateSound) {
 }
 
 }  // namespace
-}  // namespace zirkulon::testing
+}  // namespace zirkulon::test

@@ -10,10 +10,8 @@
 
 #include "tests/with_separator.h"
 
-namespace zirkulon {
+namespace zirkulon::test {
 namespace {
-
-using testing::WithSeparator;
 
 // The operation's result as text, or the error's name, so one table column covers both.
 std::string Describe(const Outcome<ScaledDecimal>& outcome, char sep) {
@@ -324,4 +322,4 @@ TEST(DecimalToDouble, GivesTheNearestDouble) {
 }
 
 }  // namespace
-}  // namespace zirkulon
+}  // namespace zirkulon::test

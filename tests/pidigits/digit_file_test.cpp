@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string>
 
-#include "built_digit_text.h"
+#include "tools/built_digit_text.h"
 
-namespace zirkulon::testing {
+namespace zirkulon::test {
 namespace {
 
 constexpr std::size_t kPlaces = 50000;
@@ -78,4 +78,4 @@ TEST(DigitFile, IsReadBesideTheProgram) {
 }
 
 }  // namespace
-}  // namespace zirkulon::testing
+}  // namespace zirkulon::test

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "built_digit_text.h"
+#include "tools/built_digit_text.h"
 
-namespace zirkulon::testing {
+namespace zirkulon::test {
 namespace {
 
 const std::string kOnlyDigits = "Nur Ziffern erlaubt!";
@@ -86,4 +86,4 @@ TEST(DigitSearch, CountsPlacesUpToTheEndOfAShortText) {
 }
 
 }  // namespace
-}  // namespace zirkulon::testing
+}  // namespace zirkulon::test

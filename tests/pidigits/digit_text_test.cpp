@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-namespace zirkulon::testing {
+namespace zirkulon::test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -124,4 +124,4 @@ TEST_F(DigitFileFolders, ProgramFolderWinsOverTheDataFolder) {
 }
 
 }  // namespace
-}  // namespace zirkulon::testing
+}  // namespace zirkulon::test

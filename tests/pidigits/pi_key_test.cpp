@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "built_digit_text.h"
 #include "calculator/calculator_keys.h"
 #include "calculator/operator_keys.h"
 #include "tests/with_separator.h"
+#include "tools/built_digit_text.h"
 
-namespace zirkulon::testing {
+namespace zirkulon::test {
 namespace {
 
 constexpr int kTimesKey = 1;
@@ -79,4 +79,4 @@ TEST(PiKey, DigitKeyAppendsAfterTheLastPlaceShown) {
 }
 
 }  // namespace
-}  // namespace zirkulon::testing
+}  // namespace zirkulon::test

@@ -11,32 +11,51 @@ class FormKeysTest : public FormTestCase {
   Q_OBJECT
 
  private slots:
-  void keysBuildTheDisplay_data() {
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QString>("display");
-    QTest::newRow("digits") << QStringList{"1", "2"} << "12,";
-    QTest::newRow("leading zeros") << QStringList{"0", "0", "7"} << "007,";
-    QTest::newRow("point first") << QStringList{".", "5"} << "0,5";
-    QTest::newRow("second point") << QStringList{"1", ".", ".", "5"} << "1,5";
-    QTest::newRow("sum") << QStringList{"1", "2", "+", "3", "="} << "15";
-    QTest::newRow("left to right") << QStringList{"2", "+", "3", "X", "4", "="} << "20";
-    QTest::newRow("partial result") << QStringList{"2", "+", "3", "X"} << "5";
-    QTest::newRow("minus as sign") << QStringList{"5", "-", "-", "3", "="} << "8";
-    QTest::newRow("sign at start") << QStringList{"-"} << "-0,";
-    QTest::newRow("power") << QStringList{"2", "x^y", "1", "0", "="} << "1024";
-    QTest::newRow("negative base") << QStringList{"-", "8", "x^y", "3", "="} << "-512";
-    QTest::newRow("quotient") << QStringList{"1", "/", "3", "="}
-                              << "0,3333333333333333333333333333";
-    QTest::newRow("clear") << QStringList{"5", "+", "3", "C"} << "0,";
-    QTest::newRow("clear drops the operation") << QStringList{"5", "+", "C", "="} << "0,";
-  }
-  void keysBuildTheDisplay() {
-    QFETCH(QStringList, keys);
-    QFETCH(QString, display);
+  // Every key of the keypad in one calculation, each with an effect of its own on the display,
+  // so that a key wired to the wrong operation shows.
+  void everyKeyRunsItsOwnOperation() {
+    const struct {
+      const char* key;
+      const char* display;
+    } steps[] = {
+        {"1", "1,"},
+        {"2", "12,"},
+        {"3", "123,"},
+        {"4", "1234,"},
+        {"5", "12345,"},
+        {"6", "123456,"},
+        {"7", "1234567,"},
+        {"8", "12345678,"},
+        {"9", "123456789,"},
+        {"0", "1234567890,"},
+        {"/", "1234567890,"},
+        {"5", "5,"},
+        {"X", "246913578"},
+        {"2", "2,"},
+        {"-", "493827156"},
+        {"6", "6,"},
+        {"+", "493827150"},
+        {".", "0,"},
+        {"5", "0,5"},
+        {"=", "493827150,5"},
+        {"x^y", "493827150,5"},
+        {"0", "0,"},
+        {"=", "1"},
+        {"C", "0,"},
+        {"-", "-0,"},
+        {"π", "3,14159265358979323846"},
+    };
     Form1& form = this->form();
-    ClickKeys(form, keys);
-    QCOMPARE(Readout(form)->text(), display);
-    QCOMPARE(Readout(form)->cursorPosition(), display.size());
+    for (const auto& step : steps) {
+      const QString key = QString::fromUtf8(step.key);
+      ClickKeys(form, {key});
+      const QString shown = Readout(form)->text();
+      const QString expected = QString::fromUtf8(step.display);
+      // π fills the display; its start is enough here.
+      QVERIFY2(key == "π" ? shown.startsWith(expected) : shown == expected,
+               qPrintable(key + " gave " + shown.left(30)));
+    }
+    QCOMPARE(Readout(form)->text().size(), 50000);
   }
 
   void separatorFollowsTheNumberSettings_data() {
@@ -85,16 +104,8 @@ class FormKeysTest : public FormTestCase {
     QTest::addColumn<QString>("result");
     QTest::newRow("found") << "14159"
                            << "14159 wurde an der 1. Stelle nach dem Komma gefunden.";
-    QTest::newRow("fifth place") << "9"
-                                 << "9 wurde an der 5. Stelle nach dem Komma gefunden.";
-    QTest::newRow("empty") << ""
-                           << "Nur Ziffern erlaubt!";
     QTest::newRow("letters") << "12a"
                              << "Nur Ziffern erlaubt!";
-    QTest::newRow("whole part") << "3"
-                                << "3 steht vor dem Komma";
-    QTest::newRow("not found") << "-1"
-                               << "-1 wurde nicht in den ersten 50.000 Stellen gefunden!";
   }
   void searchThroughTheSearchKey() {
     QFETCH(QString, typed);

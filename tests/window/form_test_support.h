@@ -12,21 +12,16 @@
 #include <QtTest>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "control_layout.h"
 #include "form1.h"
-#include "pidigits/digit_text.h"
+#include "tools/built_digit_text.h"
 
 // Shared by the window tests: the real digit file of the build, the keys by caption, a watchdog
 // for modal boxes, and the fixture that puts them together.
 namespace zirkulon::test {
-
-inline std::string BuildDigitText() {
-  const DigitTextLoad load =
-      LoadDigitText(std::filesystem::path(ZIRKULON_DIGIT_FILE).parent_path());
-  if (!load.error.empty()) qFatal("%s", load.error.c_str());
-  return load.kreiszahl;
-}
 
 template <class T>
 T* Control(QWidget& form, const char* name) {
@@ -39,10 +34,12 @@ inline QLineEdit* Readout(QWidget& form) {
   return Control<QLineEdit>(form, "Readout");
 }
 
-// The calculator key with this caption ("7", "+", "x^y", "π", "C", ".").
+// The calculator key with this caption on the keypad ("7", "+", "x^y", "π", "C", "."), found
+// through the window's control table.
 inline QPushButton* Key(QWidget& form, const QString& caption) {
-  for (QPushButton* key : form.findChildren<QPushButton*>()) {
-    if (key->text() == caption) return key;
+  const std::optional<CalculatorKey> key = KeyWithCaption(caption.toStdString());
+  for (const ControlPlace& place : kControlPlaces) {
+    if (key && place.key == key) return Control<QPushButton>(form, std::string(place.name).c_str());
   }
   qFatal("no key %s", qPrintable(caption));
 }
@@ -120,7 +117,7 @@ class FormTestCase : public QObject {
 
  private slots:
   void initTestCase() {
-    digits_ = BuildDigitText();
+    digits_ = BuiltDigitText();
     // Tests close windows; the test program itself goes on.
     QApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -22,8 +22,7 @@ class StartUpTest : public QObject {
   }
 
   void startsWithCreditsAndStartValues() {
-    std::unique_ptr<Form1> form =
-        zirkulon::StartUp(std::filesystem::path(ZIRKULON_DIGIT_FILE).parent_path());
+    std::unique_ptr<Form1> form = zirkulon::StartUp(zirkulon::BuiltProgramFolder());
     QVERIFY(form != nullptr);
     QCOMPARE(Readout(*form)->text(), "0,");
     QCOMPARE(Control<QLabel>(*form, "Suchausgabe")->text(), "Ziffer eingeben!");
@@ -34,7 +33,7 @@ class StartUpTest : public QObject {
   }
 
   void creditsAreFiveLinesThatFitTheirLabel() {
-    Form1 form(BuildDigitText());
+    Form1 form(zirkulon::BuiltDigitText());
     auto* credits = Control<QLabel>(form, "Label3");
     const QString text = credits->text();
     const QStringList lines = text.split("\r\n");
@@ -74,7 +73,7 @@ class StartUpTest : public QObject {
       QSKIP("Qt's German translation is not installed");
     }
     QVERIFY(germanTexts_);
-    Form1 form(BuildDigitText());
+    Form1 form(zirkulon::BuiltDigitText());
     std::unique_ptr<QMenu> menu(Readout(form)->createStandardContextMenu());
     QStringList entries;
     for (QAction* action : menu->actions()) {

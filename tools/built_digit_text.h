@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "pidigits/digit_text.h"
+
+// For tests and benchmarks: the digit file this build made, beside the program, and its digit
+// text read once through the program's own loader. ZIRKULON_DIGIT_FILE comes with the target
+// zirkulon_built_digit_text.
+namespace zirkulon {
+
+inline std::filesystem::path BuiltDigitFile() {
+  return ZIRKULON_DIGIT_FILE;
+}
+
+// The folder the program looks in first.
+inline std::filesystem::path BuiltProgramFolder() {
+  return BuiltDigitFile().parent_path();
+}
+
+inline const std::string& BuiltDigitText() {
+  static const std::string text = [] {
+    DigitTextLoad load = LoadDigitText(BuiltProgramFolder());
+    if (!load.error.empty()) {
+      std::fprintf(stderr, "%s\n", load.error.c_str());
+      std::abort();
+    }
+    return std::move(load.kreiszahl);
+  }();
+  return text;
+}
+
+}  // namespace zirkulon
