@@ -1,5 +1,7 @@
 #include "pidigits/digit_search.h"
 
+#include <string.h>  // memmem
+
 #include <cstdint>
 
 #include "calculator/number_conversions.h"
@@ -18,13 +20,13 @@ std::string SearchDigits(std::string_view typed, std::string_view kreiszahl, cha
 
   const std::string_view places =
       kreiszahl.size() > kFirstPlaceIndex ? kreiszahl.substr(kFirstPlaceIndex) : std::string_view{};
-  // memchr for the first digit, then memcmp: the same time whatever is typed. A Horspool searcher
-  // wins only for sequences longer than about six digits and is slowest on the short ones people
-  // type most (see bench/pidigits).
-  const std::size_t index = places.find(typed);
-  if (index == std::string_view::npos) {
+  // The C library's two-way search reads the text once and skips ahead on long sequences; it
+  // beats a plain find and a Horspool searcher on every sequence in bench/pidigits.
+  const void* found = memmem(places.data(), places.size(), typed.data(), typed.size());
+  if (found == nullptr) {
     return std::string(typed) + " wurde nicht in den ersten 50.000 Stellen gefunden!";
   }
+  const auto index = static_cast<const char*>(found) - places.data();
   const auto place = static_cast<std::int32_t>(index + 1);
   return std::string(typed) + " wurde an der " + ToText(place) +
          ". Stelle nach dem Komma gefunden.";

@@ -74,7 +74,7 @@ void BM_SearchDigits(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchDigits)->DenseRange(0, kPatternCount - 1);
 
-// The two ways to find the sequence, without the numeric check and the sentence.
+// The ways to find the sequence, without the numeric check and the sentence.
 void BM_FindStringView(benchmark::State& state) {
   const std::string typed = PatternFor(state);
   const std::string_view places = Places();
@@ -84,6 +84,16 @@ void BM_FindStringView(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(places.size()));
 }
 BENCHMARK(BM_FindStringView)->DenseRange(0, kPatternCount - 1);
+
+void BM_FindMemmem(benchmark::State& state) {
+  const std::string typed = PatternFor(state);
+  const std::string_view places = Places();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(memmem(places.data(), places.size(), typed.data(), typed.size()));
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(places.size()));
+}
+BENCHMARK(BM_FindMemmem)->DenseRange(0, kPatternCount - 1);
 
 void BM_FindHorspool(benchmark::State& state) {
   const std::string typed = PatternFor(state);
