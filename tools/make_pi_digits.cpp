@@ -21,16 +21,16 @@ constexpr long kGuardDigits = 40;
 // The significant digits of π, «314159…», with kPlaces + kGuardDigits places after the «3»,
 // each cut toward zero. Empty when MPFR does not deliver the expected form.
 std::string PiDigitsTowardZero() {
-  const long digitCount = 1 + kPlaces + kGuardDigits;
+  const long digit_count = 1 + kPlaces + kGuardDigits;
   // A few bits beyond the digits needed, so that the binary error stays below the last guard digit.
-  const auto bits = static_cast<mpfr_prec_t>(std::ceil(digitCount * std::log2(10.0))) + 64;
+  const auto bits = static_cast<mpfr_prec_t>(std::ceil(digit_count * std::log2(10.0))) + 64;
 
   mpfr_t pi;
   mpfr_init2(pi, bits);
   mpfr_const_pi(pi, MPFR_RNDZ);
   mpfr_exp_t exponent = 0;
   char* text =
-      mpfr_get_str(nullptr, &exponent, 10, static_cast<std::size_t>(digitCount), pi, MPFR_RNDZ);
+      mpfr_get_str(nullptr, &exponent, 10, static_cast<std::size_t>(digit_count), pi, MPFR_RNDZ);
   std::string digits;
   if (text != nullptr && exponent == 1) digits = text;
   if (text != nullptr) mpfr_free_str(text);

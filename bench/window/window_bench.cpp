@@ -28,8 +28,8 @@ extern char** environ;
 namespace {
 
 struct StartUpRun {
-  double secondsToFirstPaint = 0;
-  long peakResidentKiB = 0;
+  double seconds_to_first_paint = 0;
+  long peak_resident_kib = 0;
 };
 
 // Starts the program, waits for its "painted" line, then for its end.
@@ -69,8 +69,8 @@ void StartUp(benchmark::State& state, const char* program) {
   long peak = 0;
   for (auto _ : state) {
     const StartUpRun run = RunUntilFirstPaint(program);
-    state.SetIterationTime(run.secondsToFirstPaint);
-    peak = std::max(peak, run.peakResidentKiB);
+    state.SetIterationTime(run.seconds_to_first_paint);
+    peak = std::max(peak, run.peak_resident_kib);
   }
   state.counters["peak_KiB"] = static_cast<double>(peak);
 }
@@ -147,14 +147,14 @@ void PlainLineEditSetText(benchmark::State& state) {
   window.show();
   shown.Press("Euro");
   const QString pi = shown.readout->text();
-  const QString piAndDigit = pi + QLatin1Char('7');
+  const QString pi_and_digit = pi + QLatin1Char('7');
   for (auto _ : state) {
     state.PauseTiming();
     plain.setText(pi);
     plain.repaint();
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    plain.setText(piAndDigit);
+    plain.setText(pi_and_digit);
     plain.repaint();
     QCoreApplication::processEvents();
   }

@@ -15,11 +15,11 @@ constexpr unsigned long kGuardDigits = 30;
 
 // arctan(1/x) · unity, each term cut toward zero.
 mpz_class ArctanOfInverse(unsigned long x, const mpz_class& unity) {
-  const unsigned long xSquared = x * x;
+  const unsigned long x_squared = x * x;
   mpz_class power = unity / x;  // unity / x^(2k+1)
   mpz_class sum = power;
   for (unsigned long k = 1; power != 0; ++k) {
-    power /= xSquared;
+    power /= x_squared;
     const mpz_class term = power / (2 * k + 1);
     if (k % 2 == 1) {
       sum -= term;
@@ -37,15 +37,15 @@ std::string MachinDigitText(std::size_t places) {
   mpz_ui_pow_ui(unity.get_mpz_t(), 10, places + kGuardDigits);
   const mpz_class pi = 16 * ArctanOfInverse(5, unity) - 4 * ArctanOfInverse(239, unity);
 
-  mpz_class guardUnit;
-  mpz_ui_pow_ui(guardUnit.get_mpz_t(), 10, kGuardDigits);
+  mpz_class guard_unit;
+  mpz_ui_pow_ui(guard_unit.get_mpz_t(), 10, kGuardDigits);
   // Each of the roughly 46,000 terms is off by less than 2 units, times at most 16.
-  const mpz_class errorBound = 10'000'000;
-  const mpz_class guard = pi % guardUnit;
-  if (guard < errorBound || guard > guardUnit - errorBound) {
+  const mpz_class error_bound = 10'000'000;
+  const mpz_class guard = pi % guard_unit;
+  if (guard < error_bound || guard > guard_unit - error_bound) {
     ADD_FAILURE() << "the guard digits cannot decide the truncation; compute more of them";
   }
-  const std::string digits = mpz_class(pi / guardUnit).get_str();
+  const std::string digits = mpz_class(pi / guard_unit).get_str();
   return "3." + digits.substr(1);
 }
 
@@ -63,11 +63,11 @@ TEST(DigitFile, HoldsTheTruncatedPlacesOfPiOnOneLine) {
 
   const std::string expected = MachinDigitText(kPlaces) + "\n";
   ASSERT_EQ(expected.size(), file.size());
-  std::size_t firstDifference = 0;
-  while (firstDifference < file.size() && file[firstDifference] == expected[firstDifference]) {
-    ++firstDifference;
+  std::size_t first_difference = 0;
+  while (first_difference < file.size() && file[first_difference] == expected[first_difference]) {
+    ++first_difference;
   }
-  EXPECT_EQ(firstDifference, file.size()) << "first wrong place: " << firstDifference - 1;
+  EXPECT_EQ(first_difference, file.size()) << "first wrong place: " << first_difference - 1;
 }
 
 TEST(DigitFile, IsReadBesideTheProgram) {

@@ -53,7 +53,7 @@ TEST(DigitSearch, AnswersOnTheDigitFile) {
 TEST(DigitSearch, FindsLongRunsCutFromTheDigitFile) {
   const std::string& kreiszahl = BuiltDigitText();
   struct Run {
-    int firstPlace;
+    int first_place;
     std::size_t length;
   };
   const Run runs[] = {
@@ -62,11 +62,11 @@ TEST(DigitSearch, FindsLongRunsCutFromTheDigitFile) {
       {49989, 12},  // the very last places
   };
   for (const Run& run : runs) {
-    const std::string typed = kreiszahl.substr(1 + run.firstPlace, run.length);
-    ASSERT_EQ(kreiszahl.find(typed, 2), 1u + run.firstPlace)
-        << "the run from place " << run.firstPlace << " also occurs earlier; cut another one";
-    EXPECT_EQ(SearchDigits(typed, kreiszahl, ','), FoundAt(typed, run.firstPlace))
-        << "run from place " << run.firstPlace;
+    const std::string typed = kreiszahl.substr(1 + run.first_place, run.length);
+    ASSERT_EQ(kreiszahl.find(typed, 2), 1u + run.first_place)
+        << "the run from place " << run.first_place << " also occurs earlier; cut another one";
+    EXPECT_EQ(SearchDigits(typed, kreiszahl, ','), FoundAt(typed, run.first_place))
+        << "run from place " << run.first_place;
   }
 }
 

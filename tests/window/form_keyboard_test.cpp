@@ -125,7 +125,7 @@ class FormKeyboardTest : public FormTestCase {
   // A paste is cut to the room left before it goes in, however long it is.
   void pastesAreCutToTheRoomLeft_data() {
     QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<bool>("select_all");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<int>("pasted");
     QTest::addColumn<QString>("start");  // of the text afterwards
@@ -138,7 +138,7 @@ class FormKeyboardTest : public FormTestCase {
   }
   void pastesAreCutToTheRoomLeft() {
     QFETCH(QStringList, keys);
-    QFETCH(bool, selectAll);
+    QFETCH(bool, select_all);
     QFETCH(int, cursor);
     QFETCH(int, pasted);
     QFETCH(QString, start);
@@ -149,7 +149,7 @@ class FormKeyboardTest : public FormTestCase {
     readout->setFocus();
     QGuiApplication::clipboard()->setText(QString(pasted, u'5'));
     readout->setCursorPosition(cursor);
-    if (selectAll) QTest::keySequence(readout, QKeySequence::SelectAll);
+    if (select_all) QTest::keySequence(readout, QKeySequence::SelectAll);
     QTest::keySequence(readout, QKeySequence::Paste);
     QCOMPARE(readout->text().size(), length);
     QVERIFY2(readout->text().startsWith(start), qPrintable(readout->text().left(20)));

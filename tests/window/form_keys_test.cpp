@@ -130,16 +130,16 @@ class FormKeysTest : public FormTestCase {
   }
 
   void enterInEitherTextBoxSearches_data() {
-    QTest::addColumn<QString>("textBox");
+    QTest::addColumn<QString>("text_box");
     QTest::newRow("Sucheingabe") << "Sucheingabe";
     QTest::newRow("Readout") << "Readout";
   }
   void enterInEitherTextBoxSearches() {
-    QFETCH(QString, textBox);
+    QFETCH(QString, text_box);
     Form1& form = this->form();
     ClickKeys(form, {"π", "7"});
     QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), "26535");
-    auto* box = Control<QLineEdit>(form, qPrintable(textBox));
+    auto* box = Control<QLineEdit>(form, qPrintable(text_box));
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(Control<QLabel>(form, "Suchausgabe")->text(),

@@ -71,10 +71,10 @@ class FormLayoutTest : public FormTestCase {
       return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
     QStringList rows;
-    int rowTop = -1;
+    int row_top = -1;
     for (QPushButton* key : keys) {
-      if (key->y() != rowTop) rows << QString();
-      rowTop = key->y();
+      if (key->y() != row_top) rows << QString();
+      row_top = key->y();
       rows.last() += key->text() + ' ';
     }
     const QStringList expected = {"C π x^y / ", "7 8 9 X ", "4 5 6 - ",
@@ -96,13 +96,13 @@ class FormLayoutTest : public FormTestCase {
 
   void fontsAndColours() {
     Form1& form = this->form();
-    auto* bigPi = Control<QLabel>(form, "Label1");
-    QCOMPARE(bigPi->text(), QString(QChar(0x03C0)));
-    QCOMPARE(bigPi->font().pointSize(), 72);
-    QCOMPARE(bigPi->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QPushButton* piKey = Control<QPushButton>(form, "Euro");
-    QCOMPARE(piKey->text(), QString(QChar(0x03C0)));
-    QCOMPARE(piKey->font().pointSize(), 18);
+    auto* big_pi = Control<QLabel>(form, "Label1");
+    QCOMPARE(big_pi->text(), QString(QChar(0x03C0)));
+    QCOMPARE(big_pi->font().pointSize(), 72);
+    QCOMPARE(big_pi->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QPushButton* pi_key = Control<QPushButton>(form, "Euro");
+    QCOMPARE(pi_key->text(), QString(QChar(0x03C0)));
+    QCOMPARE(pi_key->font().pointSize(), 18);
     QLineEdit* readout = Readout(form);
     QCOMPARE(readout->font().pointSize(), 18);
     QCOMPARE(readout->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
