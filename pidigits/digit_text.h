@@ -19,9 +19,14 @@ struct DigitTextLoad {
 // the line (LF or CR LF) or the end of the content.
 std::string ReadTextItem(std::string_view content);
 
+// Whether an item has the form of the digit text: «3.», then at least one decimal place, and
+// nothing but decimal digits.
+bool IsDigitText(std::string_view item);
+
 // Reads the digit file from the folder of the running program's executable, or else from the
-// installed data folder ../share/zirkulon/ beside it. A missing, unreadable or empty file is an
-// error.
-DigitTextLoad LoadDigitText(const std::filesystem::path& programFolder);
+// installed data folder ../share/zirkulon/ beside it. Only a file that is not there at all sends
+// the search on to the data folder; one that is there but cannot be read, or whose first item is
+// not a digit text, is an error naming its path.
+DigitTextLoad LoadDigitText(const std::filesystem::path& program_folder);
 
 }  // namespace zirkulon
