@@ -1,5 +1,6 @@
 #include "start_up.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include "credits.h"
@@ -7,13 +8,23 @@
 
 namespace zirkulon {
 
-std::unique_ptr<Form1> StartUp(const std::filesystem::path& programFolder) {
-  DigitTextLoad load = LoadDigitText(programFolder);
+bool CanShowWindows() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+std::unique_ptr<Form1> StartUp(const std::filesystem::path& program_folder, std::ostream& errors,
+                               bool show_box) {
+  DigitTextLoad load = LoadDigitText(program_folder);
   if (!load.error.empty()) {
-    QMessageBox box(QMessageBox::Warning,
-                    QString::fromUtf8(kWindowTitle.data(), kWindowTitle.size()),
-                    QString::fromStdString(load.error), QMessageBox::Ok);
-    box.exec();
+    // Also on the error stream: a script or a terminal sees it, with or without a desktop.
+    errors << "zirkulon: " << load.error << std::endl;
+    if (show_box) {
+      QMessageBox box(QMessageBox::Warning,
+                      QString::fromUtf8(kWindowTitle.data(), kWindowTitle.size()),
+                      QString::fromStdString(load.error), QMessageBox::Ok);
+      box.exec();
+    }
     return nullptr;
   }
   return std::make_unique<Form1>(std::move(load.kreiszahl));

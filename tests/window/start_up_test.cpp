@@ -1,10 +1,13 @@
-// Start-up: credits, start values, the failed start without a digit file, Qt's German texts.
+// Start-up: credits, start values, a failed start with and without a box, Qt's German texts.
 #include "start_up.h"
 
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
 
 #include "form_test_support.h"
 #include "german_qt_texts.h"
@@ -12,18 +15,43 @@
 using zirkulon::Form1;
 using namespace zirkulon::test;
 
+namespace {
+
+// A program folder with this digit file (none when empty), and the loader's message for it.
+struct ProgramFolder {
+  explicit ProgramFolder(const QString& digit_file) {
+    if (!digit_file.isEmpty()) {
+      std::ofstream(path / zirkulon::kDigitFileName) << digit_file.toStdString();
+    }
+    expected_error = QString::fromStdString(zirkulon::LoadDigitText(path).error);
+  }
+
+  QTemporaryDir dir;
+  std::filesystem::path path = dir.path().toStdString();
+  QString expected_error;
+  // The loader names clean paths: no symbolic links on the way.
+  QString digit_file_path = QFileInfo(dir.path()).canonicalFilePath() + "/pi50000.txt";
+};
+
+}  // namespace
+
 class StartUpTest : public QObject {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    germanTexts_ = zirkulon::InstallGermanQtTexts(*qApp);
+    german_texts_ = zirkulon::InstallGermanQtTexts(*qApp);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   }
 
   void startsWithCreditsAndStartValues() {
-    std::unique_ptr<Form1> form = zirkulon::StartUp(zirkulon::BuiltProgramFolder());
+    std::ostringstream errors;
+    ModalBoxWatchdog watchdog;
+    std::unique_ptr<Form1> form =
+        zirkulon::StartUp(zirkulon::BuiltProgramFolder(), errors, /*show_box=*/true);
     QVERIFY(form != nullptr);
+    QVERIFY(watchdog.Unexpected().isEmpty());
+    QCOMPARE(errors.str(), "");
     QCOMPARE(Readout(*form)->text(), "0,");
     QCOMPARE(Control<QLabel>(*form, "Suchausgabe")->text(), "Ziffer eingeben!");
     QCOMPARE(Control<QLineEdit>(*form, "Sucheingabe")->text(), "");
@@ -52,27 +80,56 @@ class StartUpTest : public QObject {
     QVERIFY2(needed <= credits->height(), qPrintable(QString::number(needed)));
   }
 
-  void missingDigitFileWarnsAndBuildsNoWindow() {
-    QTemporaryDir emptyFolder;
-    QVERIFY(emptyFolder.isValid());
-    const std::filesystem::path folder = emptyFolder.path().toStdString();
+  void failedStartWarnsInABoxAndOnTheErrorStream_data() { AddFailedStartRows(); }
+  void failedStartWarnsInABoxAndOnTheErrorStream() {
+    QFETCH(QString, digit_file);
+    QFETCH(QString, says);
+    ProgramFolder folder(digit_file);
+    QVERIFY2(folder.expected_error.contains(folder.digit_file_path),
+             qPrintable(folder.expected_error));
+    QVERIFY2(folder.expected_error.contains(says), qPrintable(folder.expected_error));
+    std::ostringstream errors;
     ModalBoxWatchdog watchdog;
     watchdog.Expect();
-    std::unique_ptr<Form1> form = zirkulon::StartUp(folder);
+    QVERIFY(zirkulon::StartUp(folder.path, errors, /*show_box=*/true) == nullptr);
     const SeenBox& closer = watchdog.Expected();
-    QVERIFY(form == nullptr);
     QVERIFY(closer.seen);
     QCOMPARE(closer.title, "Zirkulon 1.0");
     QCOMPARE(closer.icon, QMessageBox::Warning);
-    QCOMPARE(closer.text, QString::fromStdString(zirkulon::LoadDigitText(folder).error));
-    QVERIFY(closer.text.contains(emptyFolder.path()));
+    QCOMPARE(closer.text, folder.expected_error);
+    QCOMPARE(QString::fromStdString(errors.str()), "zirkulon: " + folder.expected_error + "\n");
+  }
+
+  void failedStartWithoutBoxOnlyWritesTheError_data() { AddFailedStartRows(); }
+  void failedStartWithoutBoxOnlyWritesTheError() {
+    QFETCH(QString, digit_file);
+    ProgramFolder folder(digit_file);
+    std::ostringstream errors;
+    // Closes a box shown by mistake, so that the test fails instead of waiting on it.
+    ModalBoxWatchdog watchdog;
+    QVERIFY(zirkulon::StartUp(folder.path, errors, /*show_box=*/false) == nullptr);
+    QVERIFY(watchdog.Unexpected().isEmpty());
+    QCOMPARE(QString::fromStdString(errors.str()), "zirkulon: " + folder.expected_error + "\n");
+  }
+
+  // Where windows go nowhere a person sees, the start-up does not wait on a box.
+  void offscreenPlatformShowsNoBoxByDefault() {
+    QCOMPARE(QGuiApplication::platformName(), "offscreen");
+    QVERIFY(!zirkulon::CanShowWindows());
+    QTemporaryDir empty_folder;
+    QVERIFY(empty_folder.isValid());
+    std::ostringstream errors;
+    ModalBoxWatchdog watchdog;
+    QVERIFY(zirkulon::StartUp(empty_folder.path().toStdString(), errors) == nullptr);
+    QVERIFY(watchdog.Unexpected().isEmpty());
+    QVERIFY(!errors.str().empty());
   }
 
   void qtTextsAreGerman() {
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm")) {
       QSKIP("Qt's German translation is not installed");
     }
-    QVERIFY(germanTexts_);
+    QVERIFY(german_texts_);
     Form1 form(zirkulon::BuiltDigitText());
     std::unique_ptr<QMenu> menu(Readout(form)->createStandardContextMenu());
     QStringList entries;
@@ -86,7 +143,17 @@ class StartUpTest : public QObject {
   }
 
  private:
-  bool germanTexts_ = false;
+  // Program folders whose digit file cannot be loaded, and what the message must say.
+  static void AddFailedStartRows() {
+    QTest::addColumn<QString>("digit_file");  // the content, or "" for none
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no digit file") << ""
+                                   << "gefunden";
+    QTest::newRow("not the digits of π") << "hello world\n"
+                                         << "enthält nicht die Ziffern von π";
+  }
+
+  bool german_texts_ = false;
 };
 
 QTEST_MAIN(StartUpTest)
