@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Runs the built program on its own X server: clicks keys, copies the display, searches, quits,
-# and starts a copy of the program without its digit file.
+# Runs the built program on its own X server: clicks keys, copies the display, searches, quits;
+# then starts copies of the program with a bad digit file and without one, on the X server and
+# where no window can be shown.
 #   end_to_end.sh PROGRAM SCREENSHOT
 set -euo pipefail
 
 program=$1
 screenshot=$2
-for tool in Xvfb xdotool xclip import; do
+for tool in Xvfb xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
-work=$(mktemp -d)
+# Without symbolic links, as the program names its paths.
+work=$(realpath "$(mktemp -d)")
 xvfb_pid=
 program_pid=
 
@@ -24,7 +26,17 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   [ -f "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2
+  [ -f "$work/program.err" ] && sed 's/^/  program stderr: /' "$work/program.err" >&2
   exit 1
+}
+
+# The screenshots are a by-product: without ImageMagick the checks run all the same.
+screenshot_of() {
+  if command -v import >/dev/null; then
+    import -window "$1" "$2"
+  else
+    echo "note: import is not installed, no screenshot $2"
+  fi
 }
 
 # A display of our own: Xvfb picks a free number and writes it to the fd.
@@ -39,18 +51,21 @@ export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
+#   start_program PROGRAM [VARIABLE=VALUE...]
 start_program() {
   # German number settings: the decimal separator is ",".
-  env -u LC_ALL LANG=C.UTF-8 LC_NUMERIC=de_DE.UTF-8 "$1" >"$work/program.log" 2>&1 &
+  env -u LC_ALL LANG=C.UTF-8 LC_NUMERIC=de_DE.UTF-8 "${@:2}" "$1" \
+    >"$work/program.log" 2>"$work/program.err" &
   program_pid=$!
 }
 
 # Waits for the program to end and sets program_code to its exit code.
 wait_for_program() {
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1
   done
+  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end within 20 seconds"
   program_code=0
   wait "$program_pid" || program_code=$?
   program_pid=
@@ -95,7 +110,7 @@ expect_clipboard() {
 
 start_program "$program"
 window=$(find_window "Zirkulon 1.0")
-[ -n "$window" ] || fail "no window: $(cat "$work/program.log")"
+[ -n "$window" ] || fail "no window"
 xdotool windowfocus --sync "$window" || true
 sleep 0.3
 
@@ -118,22 +133,60 @@ click search_box
 xdotool type --delay 20 "14159"
 xdotool key Return
 sleep 0.5
-import -window "$window" "$screenshot"
+screenshot_of "$window" "$screenshot"
 
 click quit
 wait_for_program
 [ "$program_code" -eq 0 ] || fail "Beenden ended the program with $program_code"
 
-# Without its digit file the program warns and ends with an error.
-mkdir "$work/alone"
-cp "$program" "$work/alone/"
-start_program "$work/alone/$(basename "$program")"
-box=$(find_window "Zirkulon 1.0")
-[ -n "$box" ] || fail "no warning box: $(cat "$work/program.log")"
-import -window "$box" "${screenshot%.png}-warning.png"
-xdotool windowfocus --sync "$box" || true
-xdotool key Return
-wait_for_program
-[ "$program_code" -eq 1 ] || fail "the program without digit file ended with $program_code, not 1"
+# A copy of the program in a folder of its own, with this digit file beside it, or none.
+#   program_in FOLDER [CONTENT]
+program_in() {
+  mkdir "$work/$1"
+  cp "$program" "$work/$1/"
+  [ $# -lt 2 ] || printf '%s' "$2" >"$work/$1/pi50000.txt"
+  echo "$work/$1/$(basename "$program")"
+}
+
+# A path in the German quotes the program puts around it.
+quoted() {
+  printf '„%s“' "$1"
+}
+
+# Fails unless the program's standard error holds this text.
+expect_on_stderr() {
+  grep -qF -- "$1" "$work/program.err" || fail "standard error does not say: $1"
+}
+
+# Presses OK in the warning box, and expects the program to end then with exit code 1.
+close_warning_box() {
+  local box
+  box=$(find_window "Zirkulon 1.0")
+  [ -n "$box" ] || fail "no warning box"
+  screenshot_of "$box" "${screenshot%.png}-$1.png"
+  xdotool windowfocus --sync "$box" || true
+  xdotool key Return
+  wait_for_program
+  [ "$program_code" -eq 1 ] || fail "after the warning about $1 the program ended with $program_code"
+}
+
+# A file beside the program that does not hold π's digits is refused, not shown as π.
+start_program "$(program_in bad 'hello world')"
+close_warning_box "bad-digit-file"
+expect_on_stderr "$(quoted "$work/bad/pi50000.txt") enthält nicht die Ziffern von π"
+
+# Without its digit file the program warns and ends with an error; it names both places tried.
+start_program "$(program_in alone)"
+close_warning_box "warning"
+expect_on_stderr \
+  "$(quoted "$work/alone/pi50000.txt") noch unter $(quoted "$work/share/zirkulon/pi50000.txt")"
+
+# Where no window can be shown, the program ends on its own with the warning on standard error.
+for platform in offscreen minimal; do
+  start_program "$work/alone/$(basename "$program")" QT_QPA_PLATFORM="$platform"
+  wait_for_program
+  [ "$program_code" -eq 1 ] || fail "on $platform the program ended with $program_code, not 1"
+  expect_on_stderr "$(quoted "$work/alone/pi50000.txt") noch unter"
+done
 
 echo "end-to-end: all checks passed"
