@@ -2,11 +2,12 @@
 # Runs the built program on its own X server: clicks keys, copies the display, searches, quits;
 # then starts copies of the program with a bad digit file and without one, on the X server and
 # where no window can be shown.
-#   end_to_end.sh PROGRAM SCREENSHOT
+#   end_to_end.sh PROGRAM SCREENSHOT PRINT_CONTROL_PLACES
 set -euo pipefail
 
 program=$1
 screenshot=$2
+places_tool=$3
 for tool in Xvfb xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -75,21 +76,19 @@ find_window() {
   timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
 }
 
-# Places of the keys in pixels inside the window: their centres.
-declare -A key_at=(
-  [C]="104 184" [pi]="144 184" [power]="184 184" [divide]="224 184"
-  [7]="104 224" [8]="144 224" [9]="184 224" [times]="224 224"
-  [4]="104 264" [5]="144 264" [6]="184 264" [minus]="224 264"
-  [1]="104 304" [2]="144 304" [3]="184 304" [plus]="224 324"
-  [0]="104 344" [point]="144 344" [equals]="184 344"
-  [copy]="164 384" [quit]="356 384" [search_box]="172 44"
-)
+# Where the controls sit, in pixels inside the window: their centres, by caption for the keys
+# and by object name for the other controls.
+declare -A place_of
+while read -r name x y; do
+  place_of[$name]="$x $y"
+done < <("$places_tool")
 
 click() {
   local key
   for key in "$@"; do
     # shellcheck disable=SC2086
-    xdotool mousemove --sync --window "$window" ${key_at[$key]} click 1
+    [ -n "${place_of[$key]:-}" ] || fail "no control $key"
+    xdotool mousemove --sync --window "$window" ${place_of[$key]} click 1
     sleep 0.05
   done
 }
@@ -114,28 +113,28 @@ window=$(find_window "Zirkulon 1.0")
 xdotool windowfocus --sync "$window" || true
 sleep 0.3
 
-click copy
+click Kopieren
 expect_clipboard "0," "copy after start"
 
-click 2 plus 3 times 4 equals copy
+click 2 + 3 X 4 = Kopieren
 expect_clipboard "20" "2 + 3 X 4 ="
 
-click C 7 point 5 minus 2 equals copy
+click C 7 . 5 - 2 = Kopieren
 expect_clipboard "5,5" "7,5 - 2 ="
 
-click pi copy
+click π Kopieren
 # The display holds the first 50,000 characters of the digit file, with a comma.
 digit_file=$(dirname "$program")/pi50000.txt
 [ -f "$digit_file" ] || digit_file=$(dirname "$program")/../share/zirkulon/pi50000.txt
 expect_clipboard "$(sed '1s/\./,/' "$digit_file" | head -c 50000)" "the π key"
 
-click search_box
+click Sucheingabe
 xdotool type --delay 20 "14159"
 xdotool key Return
 sleep 0.5
 screenshot_of "$window" "$screenshot"
 
-click quit
+click Beenden
 wait_for_program
 [ "$program_code" -eq 0 ] || fail "Beenden ended the program with $program_code"
 
