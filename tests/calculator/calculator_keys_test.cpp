@@ -83,24 +83,27 @@ TEST_P(EntryKeys, DigitsAfterTheSeparatorWentInGoToTheEnd) {
   EXPECT_EQ(calc.display, WithSeparator("3,1415926", sep));
 }
 
-TEST_P(EntryKeys, HandEditedDisplayWithoutSeparatorGetsDigitAndSeparatorAppended) {
+// A display edited by hand while a whole number is typed (komma still false): the digit goes in
+// front of the first separator, or, where the user deleted it, the digit and a new separator go
+// at the end.
+TEST_P(EntryKeys, DigitsOnADisplayEditedByHand) {
   const char sep = GetParam();
-  KeySession calc(sep);
-  calc.Press("1");
-  calc.display = "12";  // the user deleted the separator
-  calc.Press("3");
-  EXPECT_EQ(calc.display, WithSeparator("123,", sep));
-  calc.Press("4");
-  EXPECT_EQ(calc.display, WithSeparator("1234,", sep));
-}
-
-TEST_P(EntryKeys, HandEditedDisplayKeepsOnlyTheTextBeforeTheFirstSeparator) {
-  const char sep = GetParam();
-  KeySession calc(sep);
-  calc.Press("1");
-  calc.display = WithSeparator("12,5", sep);  // typed by hand while komma is still false
-  calc.Press("7");
-  EXPECT_EQ(calc.display, WithSeparator("127,", sep));
+  const struct {
+    const char* edited;  // with "," as separator
+    const char* keys;
+    const char* shown;
+  } edits[] = {
+      {"12", "3", "123,"},
+      {"12", "3 4", "1234,"},
+      {"12,5", "7", "127,"},
+  };
+  for (const auto& edit : edits) {
+    KeySession calc(sep);
+    calc.Press("1");
+    calc.display = WithSeparator(edit.edited, sep);
+    calc.PressAll(edit.keys);
+    EXPECT_EQ(calc.display, WithSeparator(edit.shown, sep)) << edit.edited << " " << edit.keys;
+  }
 }
 
 TEST(EntryKeysIndex, KeysOutsideTheKeypadChangeNothing) {

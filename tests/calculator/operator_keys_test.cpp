@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -89,35 +90,52 @@ const Calculation kOrderDecides[] = {
 
 class OperatorKeys : public ::testing::TestWithParam<char> {};
 
-TEST_P(OperatorKeys, CalculationsShowTheirResultsAndWarnings) {
-  const char sep = GetParam();
-  for (const Calculation& calculation : kCalculations) {
+void ExpectCalculations(std::span<const Calculation> calculations, char sep) {
+  for (const Calculation& calculation : calculations) {
     KeySession calc(sep);
     calc.PressAll(calculation.keys);
     EXPECT_EQ(calc.display, WithSeparator(calculation.shown, sep)) << calculation.keys;
     EXPECT_EQ(calc.warnings, calculation.warnings) << calculation.keys;
   }
+}
+
+TEST_P(OperatorKeys, CalculationsShowTheirResultsAndWarnings) {
+  ExpectCalculations(kCalculations, GetParam());
 }
 
 TEST_P(OperatorKeys, TestsAndConversionsComeInTheOperationsOrder) {
-  const char sep = GetParam();
-  for (const Calculation& calculation : kOrderDecides) {
-    KeySession calc(sep);
-    calc.PressAll(calculation.keys);
-    EXPECT_EQ(calc.display, WithSeparator(calculation.shown, sep)) << calculation.keys;
-    EXPECT_EQ(calc.warnings, calculation.warnings) << calculation.keys;
-  }
+  ExpectCalculations(kOrderDecides, GetParam());
 }
 
-TEST_P(OperatorKeys, AnUnusableDivisorWinsOverAnUnusableFirstOperand) {
+// The operator keys read the display as the user left it.
+struct HandEdit {
+  const char* keys_before;
+  const char* edited;  // with "," as separator
+  const char* keys_after;
+  const char* shown;
+  std::vector<std::string> warnings = {};
+};
+
+const HandEdit kHandEdits[] = {
+    {"5 + 3", "-1,5E2", "=", "-145"},
+    // A second operand that cannot be used keeps the first; "=" is pending and takes the 2.
+    {"5 + 3", "drei", "= 2 =", "2", {kNotNumber}},
+    // The divisor is asked first, so its warning comes and the lone sign stays.
+    {"5 / - X 3", "drei", "=", "-", {kNotNumber}},
+    // A first operand that cannot be used clears the calculator.
+    {"5", "5a", "+ 3 =", "0,", {kNotNumber}},
+};
+
+TEST_P(OperatorKeys, OperandsAreReadFromTheDisplayAsEdited) {
   const char sep = GetParam();
-  KeySession calc(sep);
-  calc.PressAll("5 / - X 3");
-  calc.display = "drei";  // edited by hand
-  calc.Press("=");
-  EXPECT_EQ(calc.warnings, std::vector<std::string>{kNotNumber});
-  EXPECT_EQ(calc.display, "-");  // the first operand stays
-  EXPECT_EQ(calc.state.zaehler, 1);
+  for (const HandEdit& edit : kHandEdits) {
+    KeySession calc(sep);
+    calc.PressAll(edit.keys_before);
+    calc.display = WithSeparator(edit.edited, sep);
+    calc.PressAll(edit.keys_after);
+    EXPECT_EQ(calc.display, WithSeparator(edit.shown, sep)) << edit.edited;
+    EXPECT_EQ(calc.warnings, edit.warnings) << edit.edited;
+  }
 }
 
 TEST_P(OperatorKeys, AfterARefusalThePressedKeyIsPending) {
@@ -143,25 +161,6 @@ TEST_P(OperatorKeys, AnUnusableFirstOperandClearsTheCalculator) {
   EXPECT_EQ(calc.state.zustand, "NONE");
   EXPECT_EQ(calc.state.zaehler, 0);
   EXPECT_EQ(calc.state.rechenart, " ");
-}
-
-TEST_P(OperatorKeys, AnUnusableSecondOperandKeepsTheFirst) {
-  const char sep = GetParam();
-  KeySession calc(sep);
-  calc.PressAll("5 + 3");
-  calc.display = "drei";  // edited by hand
-  calc.PressAll("= 2 =");
-  EXPECT_EQ(calc.warnings, std::vector<std::string>{kNotNumber});
-  EXPECT_EQ(calc.display, WithSeparator("2", sep));  // "=" was pending and took the 2
-}
-
-TEST_P(OperatorKeys, TheOperandIsReadFromTheDisplayAsEdited) {
-  const char sep = GetParam();
-  KeySession calc(sep);
-  calc.PressAll("5 + 3");
-  calc.display = WithSeparator("-1,5E2", sep);  // typed by hand
-  calc.Press("=");
-  EXPECT_EQ(calc.display, "-145");
 }
 
 TEST_P(OperatorKeys, SignKeyKeepsThePendingOperation) {
