@@ -20,9 +20,11 @@ std::string SearchDigits(std::string_view typed, std::string_view kreiszahl, cha
 
   const std::string_view places =
       kreiszahl.size() > kFirstPlaceIndex ? kreiszahl.substr(kFirstPlaceIndex) : std::string_view{};
-  // The C library's two-way search reads the text once and skips ahead on long sequences; it
-  // beats a plain find and a Horspool searcher on every sequence in bench/pidigits.
-  const void* found = memmem(places.data(), places.size(), typed.data(), typed.size());
+  // The C library's two-way search reads the text once and skips ahead on long sequences: two to
+  // twenty times as fast as a plain find on the sequences in bench/pidigits, and faster than a
+  // Horspool searcher on all but a 1,000-digit one. It must not be given a null text.
+  const void* found =
+      places.empty() ? nullptr : memmem(places.data(), places.size(), typed.data(), typed.size());
   if (found == nullptr) {
     return std::string(typed) + " wurde nicht in den ersten 50.000 Stellen gefunden!";
   }
