@@ -55,20 +55,23 @@ struct ControlPlace {
   std::string_view caption;          // UTF-8; labels and the other buttons
   std::string_view accessible_name;  // UTF-8, what a screen reader says; a label's follows its text
   int left, top, width, height;      // twips inside the client area
+  // UTF-8, what the control does: its tooltip, and its accessible description.
+  std::string_view tooltip;
 };
 
 // A control that is not a key of the keypad.
 constexpr ControlPlace ControlAt(std::string_view name, ControlRole role, std::string_view caption,
                                  std::string_view accessible_name, int left, int top, int width,
-                                 int height) {
-  return {name, role, std::nullopt, caption, accessible_name, left, top, width, height};
+                                 int height, std::string_view tooltip = {}) {
+  return {name, role, std::nullopt, caption, accessible_name, left, top, width, height, tooltip};
 }
 
 // A key of the keypad.
 constexpr ControlPlace KeyAt(std::string_view name, CalculatorKey key,
-                             std::string_view accessible_name, int left, int top, int width,
-                             int height) {
-  return {name, ControlRole::kCalculatorKey, key, "", accessible_name, left, top, width, height};
+                             std::string_view accessible_name, std::string_view tooltip, int left,
+                             int top, int width, int height) {
+  return {name,   ControlRole::kCalculatorKey, key, "", accessible_name, left, top, width, height,
+          tooltip};
 }
 
 inline constexpr int kClientWidthTwips = 6735;
@@ -81,32 +84,38 @@ inline constexpr ControlPlace kControlPlaces[] = {
     ControlAt("Label2", ControlRole::kLabel, "Suchen einer Ziffernfolge:",
                                              "Suchen einer Ziffernfolge:",              1200,  120, 4575,  255),
     ControlAt("Sucheingabe", ControlRole::kSearchBox, "", "Ziffernfolge",               1200,  480, 2775,  375),
-    ControlAt("Command1", ControlRole::kSearchKey, "Suchen", "Suchen",                  4080,  480, 1695,  375),
+    ControlAt("Command1", ControlRole::kSearchKey, "Suchen", "Suchen",                  4080,  480, 1695,  375,
+              "Ziffernfolge in den ersten 50.000 Stellen von π suchen"),
+    // The result sentence may take the free band below its line, down to the frame.
     ControlAt("Suchausgabe", ControlRole::kSearchResult, "Ziffer eingeben!", "Ziffer eingeben!",
-                                                                                        1200,  960, 5175,  255),
-    ControlAt("Kopieren", ControlRole::kCopyKey, "Kopieren", "Kopieren",                1320, 5520, 2295,  495),
-    KeyAt("Euro",      {KeyKind::kPi},          "Pi",                                   1920, 2520,  495,  495),
-    KeyAt("Cancel",    {KeyKind::kClear},       "Löschen",                              1320, 2520,  495,  495),
-    KeyAt("Number9",   {KeyKind::kDigit, 9},    "9",                                    2520, 3120,  495,  495),
-    KeyAt("Number8",   {KeyKind::kDigit, 8},    "8",                                    1920, 3120,  495,  495),
-    KeyAt("Number7",   {KeyKind::kDigit, 7},    "7",                                    1320, 3120,  495,  495),
-    KeyAt("Number6",   {KeyKind::kDigit, 6},    "6",                                    2520, 3720,  495,  495),
-    KeyAt("Number5",   {KeyKind::kDigit, 5},    "5",                                    1920, 3720,  495,  495),
-    KeyAt("Number4",   {KeyKind::kDigit, 4},    "4",                                    1320, 3720,  495,  495),
-    KeyAt("Number3",   {KeyKind::kDigit, 3},    "3",                                    2520, 4320,  495,  495),
-    KeyAt("Number2",   {KeyKind::kDigit, 2},    "2",                                    1920, 4320,  495,  495),
-    KeyAt("Number1",   {KeyKind::kDigit, 1},    "1",                                    1320, 4320,  495,  495),
-    KeyAt("Operator0", {KeyKind::kOperator, 0}, "Geteilt durch",                        3120, 2520,  495,  495),
-    KeyAt("Operator1", {KeyKind::kOperator, 1}, "Mal",                                  3120, 3120,  495,  495),
-    KeyAt("Operator2", {KeyKind::kOperator, 2}, "Minus",                                3120, 3720,  495,  495),
-    KeyAt("Operator3", {KeyKind::kOperator, 3}, "Plus",                                 3120, 4320,  495, 1095),
-    KeyAt("Operator4", {KeyKind::kOperator, 4}, "Gleich",                               2520, 4920,  495,  495),
-    KeyAt("Decimal",   {KeyKind::kDecimal},     "Komma",                                1920, 4920,  495,  495),
-    KeyAt("Number0",   {KeyKind::kDigit, 0},    "0",                                    1320, 4920,  495,  495),
+                                                                                        1200,  960, 5175,  690),
+    ControlAt("Kopieren", ControlRole::kCopyKey, "Kopieren", "Kopieren",                1320, 5520, 2295,  495,
+              "Anzeige in die Zwischenablage kopieren"),
+    KeyAt("Euro",      {KeyKind::kPi},          "Pi", "π mit 50.000 Stellen in die Anzeige",
+                                                                                        1920, 2520,  495,  495),
+    KeyAt("Cancel",    {KeyKind::kClear},       "Löschen", "Löschen",                   1320, 2520,  495,  495),
+    KeyAt("Number9",   {KeyKind::kDigit, 9},    "9", "Ziffer 9",                        2520, 3120,  495,  495),
+    KeyAt("Number8",   {KeyKind::kDigit, 8},    "8", "Ziffer 8",                        1920, 3120,  495,  495),
+    KeyAt("Number7",   {KeyKind::kDigit, 7},    "7", "Ziffer 7",                        1320, 3120,  495,  495),
+    KeyAt("Number6",   {KeyKind::kDigit, 6},    "6", "Ziffer 6",                        2520, 3720,  495,  495),
+    KeyAt("Number5",   {KeyKind::kDigit, 5},    "5", "Ziffer 5",                        1920, 3720,  495,  495),
+    KeyAt("Number4",   {KeyKind::kDigit, 4},    "4", "Ziffer 4",                        1320, 3720,  495,  495),
+    KeyAt("Number3",   {KeyKind::kDigit, 3},    "3", "Ziffer 3",                        2520, 4320,  495,  495),
+    KeyAt("Number2",   {KeyKind::kDigit, 2},    "2", "Ziffer 2",                        1920, 4320,  495,  495),
+    KeyAt("Number1",   {KeyKind::kDigit, 1},    "1", "Ziffer 1",                        1320, 4320,  495,  495),
+    KeyAt("Operator0", {KeyKind::kOperator, 0}, "Geteilt durch", "Geteilt durch",       3120, 2520,  495,  495),
+    KeyAt("Operator1", {KeyKind::kOperator, 1}, "Mal", "Mal",                           3120, 3120,  495,  495),
+    KeyAt("Operator2", {KeyKind::kOperator, 2}, "Minus", "Minus, auch Vorzeichen der nächsten Zahl",
+                                                                                        3120, 3720,  495,  495),
+    KeyAt("Operator3", {KeyKind::kOperator, 3}, "Plus", "Plus",                         3120, 4320,  495, 1095),
+    KeyAt("Operator4", {KeyKind::kOperator, 4}, "Gleich", "Gleich: Ergebnis zeigen",    2520, 4920,  495,  495),
+    KeyAt("Decimal",   {KeyKind::kDecimal},     "Komma", "Komma",                       1920, 4920,  495,  495),
+    KeyAt("Number0",   {KeyKind::kDigit, 0},    "0", "Ziffer 0",                        1320, 4920,  495,  495),
     ControlAt("Readout", ControlRole::kDisplay, "", "Anzeige",                          1200, 1800, 2535,  495),
     ControlAt("Label3", ControlRole::kCredits, "", "",                                  4080, 1800, 2535, 2655),
-    ControlAt("Beenden", ControlRole::kQuitKey, "Beenden", "Beenden",                   4080, 5520, 2535,  495),
-    KeyAt("Operator5", {KeyKind::kOperator, 5}, "Potenz",                               2520, 2520,  495,  495),
+    ControlAt("Beenden", ControlRole::kQuitKey, "Beenden", "Beenden",                   4080, 5520, 2535,  495,
+              "Programm beenden"),
+    KeyAt("Operator5", {KeyKind::kOperator, 5}, "Potenz", "Potenz: x hoch y",           2520, 2520,  495,  495),
     ControlAt("Shape1", ControlRole::kFrame, "", "Rechner",                             1080, 1680, 2895, 4455),
     // clang-format on
 };

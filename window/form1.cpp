@@ -16,6 +16,8 @@
 #include "control_layout.h"
 #include "credits.h"
 #include "pidigits/digit_search.h"
+#include "readout_font.h"
+#include "search_result_label.h"
 #include "undo_history_bound.h"
 #include "window_icon.h"
 
@@ -67,6 +69,8 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
   }
   control->setObjectName(FromUtf8(place.name));
   control->setAccessibleName(FromUtf8(place.accessible_name));
+  control->setToolTip(FromUtf8(place.tooltip));
+  control->setAccessibleDescription(FromUtf8(place.tooltip));
   control->setGeometry(PixelRect(place));
   return control;
 }
@@ -78,7 +82,10 @@ Form1::Form1(std::string kreiszahl, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(FromUtf8(kWindowTitle));
   setWindowIcon(ZirkulonIcon());
-  resize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+  const QSize design(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+  resize(design);
+  // Smaller than its design the window would cut keys off; larger leaves the controls in place.
+  setMinimumSize(design);
   // The controls have fixed places, so the texts get a fixed size that fits them: 8 points.
   QFont small = font();
   small.setPointSize(8);
@@ -129,10 +136,11 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
       break;
     case ControlRole::kSearchResult: {
       suchausgabe_ = label;
-      // A result sentence for a five-digit place just fits its 345 pixels at this size.
+      // A result sentence for a five-digit place just fits one line of 345 pixels at this size.
       QFont result = label->font();
       result.setPointSizeF(7.5);
       label->setFont(result);
+      PrepareSearchResultLabel(*label);
       break;
     }
     case ControlRole::kCalculatorKey: {
@@ -151,6 +159,7 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
       QFont sans(QStringLiteral("Sans Serif"), 18);
       sans.setStyleHint(QFont::SansSerif);
       text_box->setFont(sans);
+      readout_font_ = new ReadoutFont(text_box);
       // The text box's own limit cuts typing and pastes to the room left before they go in; the
       // program's texts may be longer (see ShowDisplay).
       text_box->setMaxLength(static_cast<int>(kReadoutTypingLimit));
@@ -194,7 +203,7 @@ void Form1::ShowDisplay(const std::string& text, CursorAt cursor) {
   const int limit = static_cast<int>(std::max(kReadoutTypingLimit, shown.size()));
   if (limit > readout_->maxLength()) readout_->setMaxLength(limit);
   // Laying out a 50,000-character line is the costly part; skip it when nothing changed.
-  if (shown != readout_->text()) readout_->setText(shown);
+  if (shown != readout_->text()) readout_font_->SetText(shown);
   if (limit < readout_->maxLength()) readout_->setMaxLength(limit);
   readout_->setCursorPosition(cursor == CursorAt::kStart ? 0 : static_cast<int>(shown.size()));
 }
@@ -206,8 +215,8 @@ void Form1::ShowWarning(const std::string& text) {
 }
 
 void Form1::Search() {
-  SetLabelText(suchausgabe_, QString::fromStdString(SearchDigits(sucheingabe_->text().toStdString(),
-                                                                 kreiszahl_, sep_)));
+  ShowSearchResult(*suchausgabe_, QString::fromStdString(SearchDigits(
+                                      sucheingabe_->text().toStdString(), kreiszahl_, sep_)));
 }
 
 void Form1::CopyDisplay() {

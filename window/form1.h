@@ -12,6 +12,7 @@ class QLineEdit;
 namespace zirkulon {
 
 struct ControlPlace;
+class ReadoutFont;
 
 // The program's only window: the digit search at the top, the calculator in its frame below, the
 // credits and the quit key on the right. Each control's click runs one operation of the engine.
@@ -46,6 +47,7 @@ class Form1 : public QWidget {
   QLineEdit* readout_ = nullptr;
   QLineEdit* sucheingabe_ = nullptr;
   QLabel* suchausgabe_ = nullptr;
+  ReadoutFont* readout_font_ = nullptr;
 };
 
 }  // namespace zirkulon

@@ -119,6 +119,25 @@ void PiKey(benchmark::State& state) {
 }
 BENCHMARK(PiKey)->Unit(benchmark::kMicrosecond);
 
+// π after a result in a smaller font: the display changes its font as well as its text.
+void PiKeyAfterSmallerFont(benchmark::State& state) {
+  ShownForm shown;
+  const QFont design = shown.readout->font();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const char* key : {"Cancel", "Number1", "Operator0", "Number7", "Operator4"}) {
+      shown.Press(key);
+    }
+    shown.Repaint();
+    if (shown.readout->font() == design) std::abort();
+    state.ResumeTiming();
+    shown.Press("Euro");
+    shown.Repaint();
+  }
+  if (shown.readout->text().size() != 50000 || shown.readout->font() != design) std::abort();
+}
+BENCHMARK(PiKeyAfterSmallerFont)->Unit(benchmark::kMicrosecond);
+
 void DigitKeyOnLongDisplay(benchmark::State& state) {
   ShownForm shown;
   for (auto _ : state) {

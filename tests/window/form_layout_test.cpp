@@ -17,9 +17,10 @@ class FormLayoutTest : public FormTestCase {
     QCOMPARE(form.windowTitle(), "Zirkulon 1.0");
     QCOMPARE(form.size(), QSize(449, 416));
     QVERIFY(!form.windowIcon().pixmap(32, 32).isNull());
-    // Resizable: no fixed size.
-    QCOMPARE(form.minimumSize(), QSize(0, 0));
+    // Resizable, but never smaller than its design, which would cut keys off.
     QVERIFY(form.maximumWidth() > 449 && form.maximumHeight() > 416);
+    form.resize(300, 200);
+    QCOMPARE(form.size(), QSize(449, 416));
   }
 
   void iconIsARedPiOnTransparency() {
@@ -157,6 +158,37 @@ class FormLayoutTest : public FormTestCase {
     QFETCH(QString, spoken);
     Form1& form = this->form();
     QCOMPARE(Control<QWidget>(form, qPrintable(name))->accessibleName(), spoken);
+  }
+  // The tooltip says what the key does, in the words a screen reader gives as its description.
+  void everyKeySaysWhatItDoes() {
+    const QList<QPushButton*> keys = form().findChildren<QPushButton*>();
+    QCOMPARE(keys.size(), 22);
+    for (QPushButton* key : keys) {
+      QVERIFY2(!key->toolTip().isEmpty(), qPrintable(key->objectName()));
+      QCOMPARE(key->accessibleDescription(), key->toolTip());
+    }
+  }
+
+  void keyTooltips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("power") << "Operator5"
+                           << "Potenz: x hoch y";
+    QTest::newRow("pi key") << "Euro"
+                            << "π mit 50.000 Stellen in die Anzeige";
+    QTest::newRow("clear") << "Cancel"
+                           << "Löschen";
+    QTest::newRow("copy") << "Kopieren"
+                          << "Anzeige in die Zwischenablage kopieren";
+    QTest::newRow("minus") << "Operator2"
+                           << "Minus, auch Vorzeichen der nächsten Zahl";
+    QTest::newRow("digit") << "Number6"
+                           << "Ziffer 6";
+  }
+  void keyTooltips() {
+    QFETCH(QString, name);
+    QFETCH(QString, tooltip);
+    QCOMPARE(Control<QWidget>(form(), qPrintable(name))->toolTip(), tooltip);
   }
 };
 

@@ -1,0 +1,258 @@
+// What the display and the search result show: numbers whole in a font they fit in, the start or
+// the end of a text too long for the display, the whole text for screen readers, and the result
+// sentence whole or visibly cut.
+#include <QAccessible>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "form_test_support.h"
+#include "tests/with_separator.h"
+
+using zirkulon::Form1;
+using namespace zirkulon::test;
+
+namespace {
+
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+
+QStringList Repeated(int count, const QString& key) {
+  return QStringList(count, key);
+}
+
+// The strip QLineEdit draws its text in: its contents as the style frames them, less the text
+// margins and the two pixels it keeps free on either side.
+QRect TextStrip(QLineEdit* readout) {
+  QStyleOptionFrame option;
+  option.initFrom(readout);
+  option.rect = readout->contentsRect();
+  option.lineWidth = readout->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, readout);
+  return readout->style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, readout)
+      .marginsRemoved(readout->textMargins())
+      .adjusted(2, 0, -2, 0);
+}
+
+qreal ShownWidth(QLineEdit* readout) {
+  return QFontMetricsF(readout->font(), readout).horizontalAdvance(readout->text());
+}
+
+// The text positions at the left and the right edge of the strip: 0 and the text's length when
+// the whole text is in view.
+struct VisiblePart {
+  int first;
+  int last;
+};
+VisiblePart Visible(QLineEdit* readout) {
+  readout->repaint();  // the line edit scrolls its text as it paints
+  const QRect strip = TextStrip(readout);
+  const int y = strip.center().y();
+  return {readout->cursorPositionAt(QPoint(strip.left(), y)),
+          readout->cursorPositionAt(QPoint(strip.right(), y))};
+}
+
+void Search(Form1& form, const QString& typed) {
+  QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), typed);
+  QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
+}
+
+// The label's text, as it lays it out, stays inside the label.
+bool FitsItsPlace(QLabel* label) {
+  const QRect place = label->contentsRect();
+  return place.contains(
+      label->fontMetrics().boundingRect(place, int(label->alignment()), label->text()));
+}
+
+}  // namespace
+
+class FormDisplayTest : public FormTestCase {
+  Q_OBJECT
+
+ private slots:
+  void numbersAreShownWhole_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("display");  // written with ","
+    const QStringList smallest = QStringList{"-", "."} + Repeated(27, "0") + QStringList{"1"};
+    const QStringList thirty_digits = Repeated(3, "1") + Repeated(27, "8");
+    const struct {
+      const char* name;
+      QStringList keys;
+      const char* display;
+    } cases[] = {
+        {"product",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "X",
+          "1", "2", "3", "4", "5", "6", "7", "8", "9", "="},
+         "15241578750190521"},
+        {"one seventh", {"1", "/", "7", "="}, "0,1428571428571428571428571429"},
+        {"power", {"2", "x^y", "6", "0", "="}, "1,15292150460685E+18"},
+        {"smallest negative typed", smallest, "-0,0000000000000000000000000001"},
+        {"smallest negative as a result", smallest + QStringList{"+", "0", "="},
+         "-0,0000000000000000000000000001"},
+        {"thirty digits typed", thirty_digits, "111888888888888888888888888888,"},
+    };
+    for (const QLocale& locale : {kGerman, kEnglish}) {
+      const char sep = locale.decimalPoint().front().toLatin1();
+      for (const auto& c : cases) {
+        QTest::addRow("%s, %c", c.name, sep)
+            << locale << c.keys << QString::fromStdString(WithSeparator(c.display, sep));
+      }
+    }
+  }
+  void numbersAreShownWhole() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, display);
+    QLocale::setDefault(locale);
+    Form1 form(digits());
+    QLocale::setDefault(kGerman);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QLineEdit* readout = Readout(form);
+    ClickKeys(form, keys);
+    QCOMPARE(readout->text(), display);
+    QVERIFY(readout->font().pointSizeF() <= 18);
+    QVERIFY2(
+        ShownWidth(readout) <= TextStrip(readout).width(),
+        qPrintable(
+            QString("%1 pixels in %2").arg(ShownWidth(readout)).arg(TextStrip(readout).width())));
+    const VisiblePart visible = Visible(readout);
+    QCOMPARE(visible.first, 0);
+    QCOMPARE(visible.last, display.size());
+  }
+
+  void numbersTypedByHandFitToo() {
+    Form1& form = this->form();
+    QLineEdit* readout = Readout(form);
+    const QFont design = readout->font();
+    readout->setFocus();
+    readout->selectAll();
+    QTest::keyClicks(readout, "-1234567890123456789,0123456789");
+    QVERIFY(readout->font().pointSizeF() < design.pointSizeF());
+    QVERIFY(ShownWidth(readout) <= TextStrip(readout).width());
+    QCOMPARE(Visible(readout).first, 0);
+    QCOMPARE(Visible(readout).last, readout->text().size());
+    for (int count = 0; count < 29; ++count) QTest::keyClick(readout, Qt::Key_Backspace);
+    QCOMPARE(readout->text(), "-1");
+    QCOMPARE(readout->font(), design);
+  }
+
+  void fontReturnsToEighteenPointsForAShortText_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("clear") << QStringList{"C"};
+    QTest::newRow("short result") << QStringList{"X", "0", "="};
+    QTest::newRow("new number") << QStringList{"5"};
+  }
+  void fontReturnsToEighteenPointsForAShortText() {
+    QFETCH(QStringList, keys);
+    Form1& form = this->form();
+    QLineEdit* readout = Readout(form);
+    const QFont design = readout->font();
+    QCOMPARE(design.pointSizeF(), 18);
+    ClickKeys(form, {"1", "/", "7", "="});
+    QVERIFY(readout->font().pointSizeF() < 18);
+    ClickKeys(form, keys);
+    QCOMPARE(readout->font(), design);
+  }
+
+  // Too long for the display at any size: the design font, and the end that matters in view.
+  void longTextsShowTheirStartOrTheirEnd_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<bool>("start_in_view");
+    QTest::newRow("pi") << QStringList{"π"} << true;
+    QTest::newRow("pi as operand") << QStringList{"π", "X"} << true;
+    QTest::newRow("digit after pi") << QStringList{"π", "7"} << false;
+    QTest::newRow("forty digits typed") << Repeated(40, "4") << false;
+    QTest::newRow("forty digits as operand") << Repeated(40, "4") + QStringList{"+"} << true;
+    QTest::newRow("seventy digits typed") << Repeated(70, "4") << false;
+    QTest::newRow("seventy digits as operand") << Repeated(70, "4") + QStringList{"-"} << true;
+  }
+  void longTextsShowTheirStartOrTheirEnd() {
+    QFETCH(QStringList, keys);
+    QFETCH(bool, start_in_view);
+    Form1& form = this->form();
+    QLineEdit* readout = Readout(form);
+    const QFont design = readout->font();
+    ClickKeys(form, keys);
+    QCOMPARE(readout->font(), design);
+    const VisiblePart visible = Visible(readout);
+    const int length = readout->text().size();
+    if (start_in_view) {
+      QVERIFY(readout->text().startsWith(keys.first() == "π" ? "3,14" : "4444"));
+      QCOMPARE(visible.first, 0);
+      QVERIFY(visible.last < length);
+    } else {
+      QVERIFY(visible.first > 0);
+      QCOMPARE(visible.last, length);
+    }
+  }
+
+  void screenReadersGetTheWholeText_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("length");
+    QTest::newRow("pi") << QStringList{"π"} << 50000;
+    QTest::newRow("one seventh") << QStringList{"1", "/", "7", "="} << 30;
+  }
+  void screenReadersGetTheWholeText() {
+    QFETCH(QStringList, keys);
+    QFETCH(int, length);
+    Form1& form = this->form();
+    ClickKeys(form, keys);
+    QLineEdit* readout = Readout(form);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(readout);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Value).size(), length);
+    QCOMPARE(accessible->text(QAccessible::Value), readout->text());
+    QCOMPARE(accessible->textInterface()->characterCount(), length);
+  }
+
+  void searchSentenceForTwentyDigitsIsWhole_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("not found") << "12345678901234567890";
+    QTest::newRow("first place") << QString::fromStdString(digits().substr(2, 20));
+    QTest::newRow("five-digit place") << QString::fromStdString(digits().substr(49975, 20));
+  }
+  void searchSentenceForTwentyDigitsIsWhole() {
+    QFETCH(QString, typed);
+    Form1& form = this->form();
+    Search(form, typed);
+    auto* label = Control<QLabel>(form, "Suchausgabe");
+    const QString sentence = label->accessibleName();
+    QVERIFY(sentence.startsWith(typed + " wurde "));
+    QVERIFY(sentence.endsWith(" gefunden.") || sentence.endsWith(" gefunden!"));
+    QCOMPARE(QString(label->text()).replace('\n', ' '), sentence);
+    QVERIFY(FitsItsPlace(label));
+  }
+
+  void searchSentenceTooLongEndsInAnEllipsis() {
+    Form1& form = this->form();
+    const QString typed = QString("1234567890").repeated(20);
+    Search(form, typed);
+    auto* label = Control<QLabel>(form, "Suchausgabe");
+    const QString sentence = label->toolTip();
+    QCOMPARE(sentence, typed + " wurde nicht in den ersten 50.000 Stellen gefunden!");
+    QCOMPARE(label->accessibleName(), sentence);
+    QString shown = label->text();
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(FitsItsPlace(label));
+    // What is shown is the sentence's start, broken into lines.
+    shown.chop(1);
+    QVERIFY(QString(sentence).remove(' ').startsWith(shown.remove('\n').remove(' ')));
+  }
+
+  // The result may take the band below its line, where no other control is.
+  void searchResultOverlapsNoOtherControl() {
+    Form1& form = this->form();
+    auto* label = Control<QLabel>(form, "Suchausgabe");
+    for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control == label) continue;
+      QVERIFY2(!control->geometry().intersects(label->geometry()),
+               qPrintable(control->objectName()));
+    }
+  }
+};
+
+QTEST_MAIN(FormDisplayTest)
+#include "form_display_test.moc"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+
+namespace zirkulon {
+
+// Keeps the display's text in a font it fits in. A text that fits the display's design font keeps
+// it; a longer one gets the family's narrower face, just as small as it needs, down to the size
+// that still holds 31 characters (a sign, 29 digits and a separator, the longest number the
+// calculator writes). A text that does not fit even then keeps the design font, and the display
+// scrolls it as usual.
+class ReadoutFont : public QObject {
+  Q_OBJECT
+
+ public:
+  // Takes the display's font, as set, for its design font, and follows the user's edits.
+  explicit ReadoutFont(QLineEdit* readout);
+
+  // Puts text into the display in the font it fits in, laying it out once.
+  void SetText(const QString& text);
+
+ private:
+  QFont FontFor(const QString& text) const;
+  bool Fits(const QFont& font, const QString& text) const;
+  QFont Narrow(qreal point_size) const;
+  // The largest size of the narrow face below `below`, down to smallest, at which text fits;
+  // smallest when none does.
+  qreal LargestFittingSize(const QString& text, qreal below, qreal smallest) const;
+
+  QLineEdit* readout_;
+  QFont design_;
+  QFont narrow_;
+  int text_width_;
+  qreal smallest_point_size_;
+  qsizetype longest_fitting_length_;
+};
+
+}  // namespace zirkulon
