@@ -4,11 +4,13 @@
 
 namespace zirkulon {
 
-inline constexpr std::string_view kWindowTitle = "Zirkulon 1.0";
+// ZIRKULON_VERSION and ZIRKULON_VERSION_SHORT (major.minor) come from the build.
+inline constexpr std::string_view kWindowTitle = "Zirkulon " ZIRKULON_VERSION_SHORT;
 
 // The five lines of Label3, joined by CR LF, none after the last.
 inline constexpr std::string_view kCredits =
-    "Zirkulon 1.0 – von den Zirkulon-Entwicklern\r\n"
+    "Zirkulon " ZIRKULON_VERSION
+    " – von den Zirkulon-Entwicklern\r\n"
     "Quelltext und Fehlerberichte:\r\n"
     "im Projektarchiv von Zirkulon\r\n"
     "© 2026 die Zirkulon-Entwickler, freie Software unter der MIT-Lizenz\r\n"

@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "command_line.h"
 #include "german_qt_texts.h"
 #include "start_up.h"
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> exit_code = zirkulon::AnswerCommandLine(argc, argv))
+    return *exit_code;
   QApplication app(argc, argv);
   zirkulon::InstallGermanQtTexts(app);
   std::unique_ptr<zirkulon::Form1> form =

@@ -1,0 +1,123 @@
+#include "command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cstdio>
+#include <string_view>
+
+namespace zirkulon {
+namespace {
+
+constexpr int kUsageError = 2;
+
+constexpr std::string_view kUsage =
+    "Aufruf: zirkulon [Optionen]\n"
+    "Taschenrechner mit der Kreiszahl π: sucht Ziffernfolgen in den ersten 50.000\n"
+    "Nachkommastellen von π und rechnet genau mit Dezimalzahlen.\n"
+    "\n"
+    "Optionen:\n"
+    "  -h, --help     Zeigt diese Hilfe an.\n"
+    "  -v, --version  Zeigt Namen und Version an.\n"
+    "\n"
+    "Ohne Optionen öffnet zirkulon sein Fenster.\n";
+
+// Name and version (ZIRKULON_VERSION comes from the build), as QCommandLineParser::showVersion
+// prints them.
+constexpr std::string_view kVersionLine = "zirkulon " ZIRKULON_VERSION "\n";
+
+// The options that QApplication itself reads from every program's command line.
+struct QtOption {
+  std::string_view name;
+  bool takes_value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"widgetcount", false},
+};
+
+// How many arguments, from this one on, are one of Qt's options: 0 when it is none, 2 when it is
+// one with its value in the next argument. Qt takes «-style», «--style» and «-style=fusion».
+int QtOptionLength(std::string_view argument) {
+  if (argument.starts_with("--")) argument.remove_prefix(1);
+  if (!argument.starts_with('-')) return 0;
+  argument.remove_prefix(1);
+  const std::size_t equals = argument.find('=');
+  const std::string_view name = argument.substr(0, equals);
+  for (const QtOption& option : kQtOptions) {
+    if (option.name != name) continue;
+    if (equals != std::string_view::npos) return option.takes_value ? 1 : 0;
+    return option.takes_value ? 2 : 1;
+  }
+  return 0;
+}
+
+// The arguments without Qt's options, which QApplication reads later from argv itself.
+QStringList WithoutQtOptions(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc;) {
+    const int length = i == 0 ? 0 : QtOptionLength(argv[i]);
+    if (length == 0) {
+      arguments.append(QString::fromLocal8Bit(argv[i++]));
+    } else {
+      i += length;
+    }
+  }
+  return arguments;
+}
+
+void Print(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+void Print(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+int RefuseWith(const QString& complaint) {
+  Print(stderr, QStringLiteral("zirkulon: %1\n\n").arg(complaint));
+  Print(stderr, kUsage);
+  return kUsageError;
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+  QCommandLineParser parser;
+  // Qt's convention: -platform is one option, not the letters p, l, a, ...
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+  parser.addOptions({help, version});
+
+  // As in QCommandLineParser::process: a wrong command line first, then the version, then help.
+  if (!parser.parse(WithoutQtOptions(argc, argv))) {
+    const QStringList unknown = parser.unknownOptionNames();
+    // The only other complaint the parser can have here is a value given to -h or -v.
+    return RefuseWith(unknown.isEmpty()
+                          ? QStringLiteral("--help und --version nehmen keinen Wert.")
+                          : QStringLiteral("Unbekannte Option „%1“.").arg(unknown.first()));
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return RefuseWith(
+        QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().first()));
+  }
+  if (parser.isSet(version)) {
+    Print(stdout, kVersionLine);
+    return 0;
+  }
+  if (parser.isSet(help)) {
+    Print(stdout, kUsage);
+    return 0;
+  }
+  return std::nullopt;
+}
+
+}  // namespace zirkulon
