@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build folder and checks its name, version, dependencies and
-# the files it installs.
-#   package_contents.sh BUILD_FOLDER
+# Builds the Debian package from a build folder and checks what a distribution checks: lintian,
+# the AppStream metainfo, the desktop entry, the files, the dependencies, the version in every
+# place that shows it, and that the packaged program answers --version and --help without a
+# display.
+#   package_contents.sh BUILD_FOLDER VERSION
 set -euo pipefail
 
 build=$1
-for tool in cpack dpkg-deb dpkg-shlibdeps; do
+version=$2
+source_folder=$(cd "$(dirname "$0")/../.." && pwd)
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian appstreamcli desktop-file-validate; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
@@ -19,31 +23,86 @@ fail() {
 cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
   fail "cpack: $(cat "$work/cpack.log")"
 package=$(ls "$work"/*.deb)
-[ "$(basename "$package")" = "zirkulon_1.0.0_$(dpkg --print-architecture).deb" ] ||
+[ "$(basename "$package")" = "zirkulon_${version}_$(dpkg --print-architecture).deb" ] ||
   fail "file name $(basename "$package")"
 
+# The control fields.
 [ "$(dpkg-deb -f "$package" Package)" = "zirkulon" ] || fail "package name"
-[ "$(dpkg-deb -f "$package" Version)" = "1.0.0" ] || fail "version"
-[ "$(dpkg-deb -f "$package" Maintainer)" = "Zirkulon developers" ] || fail "maintainer"
+[ "$(dpkg-deb -f "$package" Version)" = "$version" ] || fail "version"
+maintainer=$(sed -n 's/^ZIRKULON_PACKAGE_MAINTAINER:[A-Z]*=//p' "$build/CMakeCache.txt")
+[ "$(dpkg-deb -f "$package" Maintainer)" = "$maintainer" ] || fail "maintainer"
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in qt6-qpa-plugins libqt6widgets6 libc6; do
-  [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+for needed in qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libc6; do
+  [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
-[[ "$(dpkg-deb -f "$package" Recommends)" == *qt6-translations-l10n* ]] || fail "Recommends"
+[ -z "$(dpkg-deb -f "$package" Recommends)" ] || fail "Recommends: $(dpkg-deb -f "$package" Recommends)"
+long_lines=$(dpkg-deb -f "$package" Description | awk 'length > 80')
+[ -z "$long_lines" ] || fail "description lines beyond 80 columns: $long_lines"
 
 files=$(dpkg-deb -c "$package" | awk '$1 !~ /^d/ {print $NF}')
 expected="./usr/bin/zirkulon
 ./usr/share/applications/zirkulon.desktop
+./usr/share/doc/zirkulon/changelog.gz
+./usr/share/doc/zirkulon/copyright
 ./usr/share/icons/hicolor/scalable/apps/zirkulon.svg
+./usr/share/lintian/overrides/zirkulon
+./usr/share/man/man1/zirkulon.1.gz
+./usr/share/metainfo/invalid.zirkulon.zirkulon.metainfo.xml
 ./usr/share/zirkulon/pi50000.txt"
 [ "$(sort <<<"$files")" = "$expected" ] || fail "files: $files"
 
+# lintian: no error, warning or note (the notes name missing hardening), except those about a
+# maintainer given without an address (the default), in the Maintainer field and in the changelog
+# that the maintainer signs. Its spelling notes read the German texts as misspelt English.
+lintian --pedantic -I -E "$package" >"$work/lintian.log" 2>/dev/null || true
+complaints=$(grep -E '^[EWI]: ' "$work/lintian.log" |
+  grep -vE '^I: zirkulon: (typo-in-manual-page|spelling-error-in-binary) ' || true)
+if [[ "$maintainer" != *"<"*"@"*">" ]]; then
+  complaints=$(grep -vE '^E: zirkulon: (malformed-contact Maintainer|bogus-mail-host-in-debian-changelog) ' \
+    <<<"$complaints" || true)
+fi
+[ -z "$complaints" ] || fail "lintian:"$'\n'"$complaints"
+
 dpkg-deb -x "$package" "$work/root"
-entry="$work/root/usr/share/applications/zirkulon.desktop"
+root=$work/root
+
+# The desktop entry and the metainfo, as a software centre reads them.
+entry="$root/usr/share/applications/zirkulon.desktop"
+report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] || fail "desktop-file-validate: $report"
 for line in "Name=Zirkulon" "Exec=zirkulon" "Icon=zirkulon" "Categories=Utility;Calculator;"; do
   grep -qxF "$line" "$entry" || fail "desktop entry lacks $line"
 done
-grep -q '^Comment=.' "$entry" || fail "desktop entry has no comment"
-[ "$(wc -c <"$work/root/usr/share/zirkulon/pi50000.txt")" -ge 50002 ] || fail "digit file too short"
+for key in GenericName Comment 'Comment\[en\]'; do
+  grep -q "^$key=." "$entry" || fail "desktop entry has no $key"
+done
+for keyword in Taschenrechner Kreiszahl calculator; do
+  grep -q "^Keywords=\(.*;\)\?$keyword;" "$entry" || fail "desktop entry lacks the keyword $keyword"
+done
+appstreamcli validate-tree --pedantic --no-net "$root" >"$work/appstream.log" 2>&1 ||
+  fail "appstreamcli: $(cat "$work/appstream.log")"
+! grep -E '^ *[EW]: ' "$work/appstream.log" || fail "appstreamcli warns"
+
+# The version reaches the changelog, the manual page and the metainfo.
+[ "$(zcat "$root/usr/share/doc/zirkulon/changelog.gz" | head -n1)" = \
+  "zirkulon ($version) unstable; urgency=medium" ] || fail "changelog does not begin with $version"
+zcat "$root/usr/share/man/man1/zirkulon.1.gz" | head -n1 | grep -qF "\"Zirkulon $version\"" ||
+  fail "manual page: $(zcat "$root/usr/share/man/man1/zirkulon.1.gz" | head -n1)"
+grep -qF "<release version=\"$version\"" "$root"/usr/share/metainfo/*.metainfo.xml ||
+  fail "metainfo has no release $version"
+
+# The copyright file carries the licence text of LICENSE, as Debian's format writes it.
+licence=$(sed -n '/^License: Expat$/,$p' "$root/usr/share/doc/zirkulon/copyright" |
+  tail -n +2 | sed 's/^ //; s/^\.$//')
+[ "$licence" = "$(sed -n '/^Permission is hereby granted/,$p' "$source_folder/LICENSE")" ] ||
+  fail "copyright: the licence text differs from LICENSE"
+
+[ "$(wc -c <"$root/usr/share/zirkulon/pi50000.txt")" -ge 50002 ] || fail "digit file too short"
+
+# The packaged program answers without a display (with one missing, a window would abort).
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+answer=$("${no_display[@]}" "$root/usr/bin/zirkulon" --version) || fail "--version ended with $?"
+[ "$answer" = "zirkulon $version" ] || fail "--version: $answer"
+answer=$("${no_display[@]}" "$root/usr/bin/zirkulon" --help) || fail "--help ended with $?"
+[[ "$answer" == "Aufruf: zirkulon"* ]] || fail "--help: $answer"
 
 echo "package: all checks passed"
