@@ -35,7 +35,8 @@ depends=$(dpkg-deb -f "$package" Depends)
 for needed in qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libc6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
-[ -z "$(dpkg-deb -f "$package" Recommends)" ] || fail "Recommends: $(dpkg-deb -f "$package" Recommends)"
+recommends=$(dpkg-deb -f "$package" Recommends)
+[ -z "$recommends" ] || fail "Recommends: $recommends"
 long_lines=$(dpkg-deb -f "$package" Description | awk 'length > 80')
 [ -z "$long_lines" ] || fail "description lines beyond 80 columns: $long_lines"
 
@@ -58,8 +59,8 @@ lintian --pedantic -I -E "$package" >"$work/lintian.log" 2>/dev/null || true
 complaints=$(grep -E '^[EWI]: ' "$work/lintian.log" |
   grep -vE '^I: zirkulon: (typo-in-manual-page|spelling-error-in-binary) ' || true)
 if [[ "$maintainer" != *"<"*"@"*">" ]]; then
-  complaints=$(grep -vE '^E: zirkulon: (malformed-contact Maintainer|bogus-mail-host-in-debian-changelog) ' \
-    <<<"$complaints" || true)
+  address_tags='malformed-contact Maintainer|bogus-mail-host-in-debian-changelog'
+  complaints=$(grep -vE "^E: zirkulon: ($address_tags) " <<<"$complaints" || true)
 fi
 [ -z "$complaints" ] || fail "lintian:"$'\n'"$complaints"
 
@@ -68,7 +69,8 @@ root=$work/root
 
 # The desktop entry and the metainfo, as a software centre reads them.
 entry="$root/usr/share/applications/zirkulon.desktop"
-report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] || fail "desktop-file-validate: $report"
+report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] ||
+  fail "desktop-file-validate: $report"
 for line in "Name=Zirkulon" "Exec=zirkulon" "Icon=zirkulon" "Categories=Utility;Calculator;"; do
   grep -qxF "$line" "$entry" || fail "desktop entry lacks $line"
 done
