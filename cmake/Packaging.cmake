@@ -26,5 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beyond the shared libraries: Qt's platform plugins to open a window at all, and Qt's German
 # texts, without which menus and buttons of the German window speak English.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+# The narrow face that lets the display show a long result whole at a readable size; without it
+# the display takes the regular face, smaller.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-extra")
 
 include(CPack)
