@@ -37,23 +37,29 @@ Evaluation FirstOperandUnusable(NumberError error) {
   return {WarningFor(error), true};
 }
 
-Evaluation Stored(CalculatorState& state, const Outcome<ScaledDecimal>& result) {
+template <class Result>
+Evaluation Stored(CalculatorState& state, const Outcome<Result>& result) {
   if (!result.ok()) return Refused(result.error());
   state.ergebnis = result.value();
   return {};
 }
 
-// "/": the divisor is asked whether it is zero before either operand is used.
+// Converts the first operand, then the second, and keeps what the operation makes of them.
+template <class Operation>
+Evaluation OnDecimals(CalculatorState& state, char sep, Operation operation) {
+  const Outcome<ScaledDecimal> first = ToDecimal(state.ergebnis, sep);
+  if (!first.ok()) return FirstOperandUnusable(first.error());
+  const Outcome<ScaledDecimal> second = ToDecimal(state.operand, sep);
+  if (!second.ok()) return Refused(second.error());
+  return Stored(state, operation(first.value(), second.value()));
+}
+
+// "/": the divisor is asked whether it is zero before either operand is converted.
 Evaluation EvaluateQuotient(CalculatorState& state, char sep) {
   const Outcome<bool> divisor_is_zero = EqualsZero(state.operand, sep);
   if (!divisor_is_zero.ok()) return Refused(divisor_is_zero.error());
   if (divisor_is_zero.value()) return Refused(std::string(kWarningDivisionByZero));
-
-  const Outcome<ScaledDecimal> dividend = ToDecimal(state.ergebnis, sep);
-  if (!dividend.ok()) return FirstOperandUnusable(dividend.error());
-  const Outcome<ScaledDecimal> divisor = ToDecimal(state.operand, sep);
-  if (!divisor.ok()) return Refused(divisor.error());
-  return Stored(state, Divide(dividend.value(), divisor.value()));
+  return OnDecimals(state, sep, Divide);
 }
 
 // "x^y": both terms of the test are asked of the operands as they are held; a negative base has
@@ -69,25 +75,7 @@ Evaluation EvaluatePower(CalculatorState& state, char sep) {
   if (!base_not_negative.value() && !exponent_is_whole.value()) {
     return Refused(std::string(kWarningNegativeRoot));
   }
-
-  const Outcome<ScaledDecimal> base = ToDecimal(state.ergebnis, sep);
-  if (!base.ok()) return FirstOperandUnusable(base.error());
-  const Outcome<ScaledDecimal> exponent = ToDecimal(state.operand, sep);
-  if (!exponent.ok()) return Refused(exponent.error());
-  const Outcome<double> power = Power(base.value(), exponent.value());
-  if (!power.ok()) return Refused(power.error());
-  state.ergebnis = power.value();
-  return {};
-}
-
-// "+", "-" and "X": the first operand is converted before the second.
-template <class Operation>
-Evaluation EvaluateDecimal(CalculatorState& state, char sep, Operation operation) {
-  const Outcome<ScaledDecimal> first = ToDecimal(state.ergebnis, sep);
-  if (!first.ok()) return FirstOperandUnusable(first.error());
-  const Outcome<ScaledDecimal> second = ToDecimal(state.operand, sep);
-  if (!second.ok()) return Refused(second.error());
-  return Stored(state, operation(first.value(), second.value()));
+  return OnDecimals(state, sep, Power);
 }
 
 // Carries out the pending operation on `ergebnis` and the display text saved in `anzeige`, each
@@ -99,9 +87,10 @@ Evaluation Evaluate(CalculatorState& state, char sep) {
   if (op == "=") return Stored(state, ToDecimal(state.operand, sep));
   if (op == "/") return EvaluateQuotient(state, sep);
   if (op == "x^y") return EvaluatePower(state, sep);
-  if (op == "+") return EvaluateDecimal(state, sep, Add);
-  if (op == "-") return EvaluateDecimal(state, sep, Subtract);
-  if (op == "X") return EvaluateDecimal(state, sep, Multiply);
+  // "+", "-" and "X" convert the first operand before the second.
+  if (op == "+") return OnDecimals(state, sep, Add);
+  if (op == "-") return OnDecimals(state, sep, Subtract);
+  if (op == "X") return OnDecimals(state, sep, Multiply);
   return {};  // no operation pending
 }
 
