@@ -120,45 +120,6 @@ class FormLayoutTest : public FormTestCase {
     }
   }
 
-  // The keys whose captions a screen reader could not say well.
-  void keysAreNamedForScreenReaders_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("spoken");
-    QTest::newRow("pi key") << "Euro"
-                            << "Pi";
-    QTest::newRow("big pi") << "Label1"
-                            << "Pi";
-    QTest::newRow("power") << "Operator5"
-                           << "Potenz";
-    QTest::newRow("times") << "Operator1"
-                           << "Mal";
-    QTest::newRow("divided") << "Operator0"
-                             << "Geteilt durch";
-    QTest::newRow("minus") << "Operator2"
-                           << "Minus";
-    QTest::newRow("plus") << "Operator3"
-                          << "Plus";
-    QTest::newRow("equals") << "Operator4"
-                            << "Gleich";
-    QTest::newRow("point") << "Decimal"
-                           << "Komma";
-    QTest::newRow("clear") << "Cancel"
-                           << "Löschen";
-    QTest::newRow("digit") << "Number6"
-                           << "6";
-    QTest::newRow("display") << "Readout"
-                             << "Anzeige";
-    QTest::newRow("search box") << "Sucheingabe"
-                                << "Ziffernfolge";
-    QTest::newRow("search result") << "Suchausgabe"
-                                   << "Ziffer eingeben!";
-  }
-  void keysAreNamedForScreenReaders() {
-    QFETCH(QString, name);
-    QFETCH(QString, spoken);
-    Form1& form = this->form();
-    QCOMPARE(Control<QWidget>(form, qPrintable(name))->accessibleName(), spoken);
-  }
   // The tooltip says what the key does, in the words a screen reader gives as its description.
   void everyKeySaysWhatItDoes() {
     const QList<QPushButton*> keys = form().findChildren<QPushButton*>();
@@ -169,26 +130,46 @@ class FormLayoutTest : public FormTestCase {
     }
   }
 
-  void keyTooltips_data() {
+  // What a screen reader says for a control whose caption it could not say well, and what the
+  // control's tooltip says it does (nothing for the controls that do nothing when clicked).
+  void controlsSayWhatTheyAreAndDo_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
     QTest::addColumn<QString>("tooltip");
-    QTest::newRow("power") << "Operator5"
-                           << "Potenz: x hoch y";
-    QTest::newRow("pi key") << "Euro"
-                            << "π mit 50.000 Stellen in die Anzeige";
-    QTest::newRow("clear") << "Cancel"
-                           << "Löschen";
-    QTest::newRow("copy") << "Kopieren"
-                          << "Anzeige in die Zwischenablage kopieren";
-    QTest::newRow("minus") << "Operator2"
-                           << "Minus, auch Vorzeichen der nächsten Zahl";
-    QTest::newRow("digit") << "Number6"
-                           << "Ziffer 6";
+    const struct {
+      const char* row;
+      const char* name;
+      const char* spoken;
+      const char* tooltip;
+    } rows[] = {
+        {"pi key", "Euro", "Pi", "π mit 50.000 Stellen in die Anzeige"},
+        {"big pi", "Label1", "Pi", ""},
+        {"power", "Operator5", "Potenz", "Potenz: x hoch y"},
+        {"times", "Operator1", "Mal", "Mal"},
+        {"divided", "Operator0", "Geteilt durch", "Geteilt durch"},
+        {"minus", "Operator2", "Minus", "Minus, auch Vorzeichen der nächsten Zahl"},
+        {"plus", "Operator3", "Plus", "Plus"},
+        {"equals", "Operator4", "Gleich", "Gleich: Ergebnis zeigen"},
+        {"point", "Decimal", "Komma", "Komma"},
+        {"clear", "Cancel", "Löschen", "Löschen"},
+        {"digit", "Number6", "6", "Ziffer 6"},
+        {"copy", "Kopieren", "Kopieren", "Anzeige in die Zwischenablage kopieren"},
+        {"display", "Readout", "Anzeige", ""},
+        {"search box", "Sucheingabe", "Ziffernfolge", ""},
+        {"search result", "Suchausgabe", "Ziffer eingeben!", ""},
+    };
+    for (const auto& row : rows) {
+      QTest::newRow(row.row) << row.name << QString::fromUtf8(row.spoken)
+                             << QString::fromUtf8(row.tooltip);
+    }
   }
-  void keyTooltips() {
+  void controlsSayWhatTheyAreAndDo() {
     QFETCH(QString, name);
+    QFETCH(QString, spoken);
     QFETCH(QString, tooltip);
-    QCOMPARE(Control<QWidget>(form(), qPrintable(name))->toolTip(), tooltip);
+    QWidget* control = Control<QWidget>(form(), qPrintable(name));
+    QCOMPARE(control->accessibleName(), spoken);
+    QCOMPARE(control->toolTip(), tooltip);
   }
 };
 
