@@ -1,28 +1,33 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
 
-#include "number_value.h"
+#include "calculator/keys.h"
+#include "calculator/number_value.h"
 
 namespace zirkulon {
 
-// Entry state tags: what the display holds.
-inline constexpr std::string_view kStateNone = "NONE";  // nothing typed since start or clear
-inline constexpr std::string_view kStateNums = "NUMS";  // a number is being typed
-inline constexpr std::string_view kStateNeg = "NEG";    // a minus sign was typed as a sign
-inline constexpr std::string_view kStateOps = "OPS";    // the last key was an operator key
-
-// Everything the calculator remembers between two key presses, beside the display text.
-struct CalculatorState {
-  std::string zustand{kStateNone};  // entry state tag
-  bool komma = false;               // the number being typed has its decimal separator
-  std::int16_t zaehler = 0;         // operands collected: 0 none, 1 one held (2 only mid-key)
-  NumberValue ergebnis;             // first operand, later the running result
-  NumberValue operand;              // second operand of the operation being carried out
-  NumberValue anzeige;              // the display text when the latest operator key was pressed
-  std::string rechenart = " ";      // caption of the pending operator key, " " for none
+// What the display holds, and so what the next key does with it.
+enum class EntryState {
+  kNothingTyped,     // since the start or the clear key
+  kTypingNumber,     // a number is being typed, or the π key put one in
+  kSignTyped,        // the minus key typed the sign of the next number
+  kOperatorPressed,  // the display shows an operand or a result, which the next number replaces
 };
+
+// What the calculator keeps from one key press to the next. The number being typed lives in the
+// display text alone, which the window keeps and the user may edit.
+struct CalculatorState {
+  EntryState entry = EntryState::kNothingTyped;
+  bool has_separator = false;       // the number being typed has its separator: digits go last
+  std::optional<NumberValue> held;  // the first operand, later the running result
+  std::optional<Operator> pending;  // what the next operator key carries out; set whenever held is
+};
+
+// The display after the start and the clear key: "0" and the separator.
+inline std::string ClearedDisplay(char sep) {
+  return {'0', sep};
+}
 
 }  // namespace zirkulon

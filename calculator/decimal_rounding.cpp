@@ -1,4 +1,4 @@
-#include "decimal_rounding.h"
+#include "calculator/decimal_rounding.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
-#include "outcome.h"
-#include "scaled_decimal.h"
+#include "calculator/outcome.h"
+#include "calculator/scaled_decimal.h"
 
 // The one rounding step shared by the four operations and by ParseDecimal.
 namespace zirkulon::detail {

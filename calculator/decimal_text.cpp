@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "decimal_rounding.h"
-#include "scaled_decimal.h"
+#include "calculator/decimal_rounding.h"
+#include "calculator/scaled_decimal.h"
 
 namespace zirkulon {
 namespace {

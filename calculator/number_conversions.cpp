@@ -1,4 +1,4 @@
-#include "number_conversions.h"
+#include "calculator/number_conversions.h"
 
 #include <charconv>
 #include <cmath>
@@ -23,53 +23,22 @@ std::string FifteenDigitText(double value) {
   return text;
 }
 
-// The text with every '.' written as sep.
-std::string PointAsSeparator(std::string_view text, char sep) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c == '.') c = sep;
-  }
-  return result;
-}
-
 }  // namespace
-
-std::string FormatZero(std::string_view pattern, char sep) {
-  // The patterns hold only the always-shown digit "0", "-" and the point.
-  return PointAsSeparator(pattern, sep);
-}
-
-Outcome<ScaledDecimal> ToDecimal(const NumberValue& value, char sep) {
-  return std::visit(
-      [sep](const auto& held) -> Outcome<ScaledDecimal> {
-        using Held = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<Held, std::monostate>) {
-          return NumberError::kNotANumber;
-        } else if constexpr (std::is_same_v<Held, std::string>) {
-          return ParseDecimal(held, sep);
-        } else if constexpr (std::is_same_v<Held, ScaledDecimal>) {
-          return held;
-        } else {
-          if (!std::isfinite(held)) return NumberError::kOutOfRange;
-          // The decimal of what the display shows, so the next step computes with just that.
-          return ParseDecimal(FifteenDigitText(held), '.');
-        }
-      },
-      value);
-}
 
 std::string ToText(const NumberValue& value, char sep) {
   return std::visit(
       [sep](const auto& held) -> std::string {
         using Held = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<Held, std::monostate>) {
-          return "";
-        } else if constexpr (std::is_same_v<Held, std::string>) {
+        if constexpr (std::is_same_v<Held, std::string>) {
           return held;
         } else if constexpr (std::is_same_v<Held, ScaledDecimal>) {
           return FormatDecimal(held, sep);
         } else {
-          return PointAsSeparator(FifteenDigitText(held), sep);
+          std::string text = FifteenDigitText(held);
+          for (char& c : text) {
+            if (c == '.') c = sep;
+          }
+          return text;
         }
       },
       value);
@@ -81,36 +50,26 @@ std::string ToText(std::int32_t whole) {
   return std::string(buffer, written.ptr);
 }
 
-bool IsNumeric(std::string_view text, char sep) {
-  return IsDecimalText(text, sep);
+Outcome<Number> ReadNumber(const NumberValue& value, char sep) {
+  if (const std::string* text = std::get_if<std::string>(&value)) {
+    const Outcome<ScaledDecimal> decimal = ParseDecimal(*text, sep);
+    if (!decimal.ok()) return decimal.error();
+    return Number(decimal.value());
+  }
+  if (const double* power = std::get_if<double>(&value)) return Number(*power);
+  return Number(std::get<ScaledDecimal>(value));
 }
 
-Outcome<ScaledDecimal> WholePart(const NumberValue& value, char sep) {
-  const Outcome<ScaledDecimal> decimal = ToDecimal(value, sep);
-  if (!decimal.ok()) return decimal.error();
-  return Floor(decimal.value());
+Outcome<ScaledDecimal> ToDecimal(const Number& number) {
+  const double* power = std::get_if<double>(&number);
+  if (power == nullptr) return std::get<ScaledDecimal>(number);
+  if (!std::isfinite(*power)) return NumberError::kOutOfRange;
+  return ParseDecimal(FifteenDigitText(*power), '.');
 }
 
-Outcome<bool> EqualsZero(const NumberValue& value, char sep) {
-  if (const double* power = std::get_if<double>(&value)) return *power == 0;
-  const Outcome<ScaledDecimal> decimal = ToDecimal(value, sep);
-  if (!decimal.ok()) return decimal.error();
-  return decimal.value().IsZero();
-}
-
-Outcome<bool> IsAtLeastZero(const NumberValue& value, char sep) {
-  if (const double* power = std::get_if<double>(&value)) return *power >= 0;  // -0 counts as 0
-  const Outcome<ScaledDecimal> decimal = ToDecimal(value, sep);
-  if (!decimal.ok()) return decimal.error();
-  return !decimal.value().negative();  // zero is never negative
-}
-
-Outcome<bool> NumbersEqual(const NumberValue& a, const NumberValue& b, char sep) {
-  const Outcome<ScaledDecimal> left = ToDecimal(a, sep);
-  if (!left.ok()) return left.error();
-  const Outcome<ScaledDecimal> right = ToDecimal(b, sep);
-  if (!right.ok()) return right.error();
-  return left.value() == right.value();  // canonical form makes this numeric equality
+bool IsAtLeastZero(const Number& number) {
+  if (const double* power = std::get_if<double>(&number)) return *power >= 0;  // -0 counts as 0
+  return !std::get<ScaledDecimal>(number).negative();  // zero is never negative
 }
 
 Outcome<double> Power(const ScaledDecimal& base, const ScaledDecimal& exponent) {

@@ -1,9 +1,9 @@
-#include "scaled_decimal.h"
+#include "calculator/scaled_decimal.h"
 
 #include <cassert>
 #include <charconv>
 
-#include "decimal_rounding.h"
+#include "calculator/decimal_rounding.h"
 
 namespace zirkulon {
 namespace {
@@ -69,13 +69,6 @@ Outcome<ScaledDecimal> ScaledDecimal::FromParts(Magnitude magnitude, int scale, 
   value.scale_ = static_cast<std::uint8_t>(scale);
   value.negative_ = negative && magnitude != 0;
   return value;
-}
-
-ScaledDecimal ScaledDecimal::FromInteger(std::int64_t value) {
-  // Negating in unsigned arithmetic keeps the most negative value representable.
-  const auto bits = static_cast<std::uint64_t>(value);
-  const std::uint64_t magnitude = value < 0 ? ~bits + 1 : bits;
-  return FromParts(magnitude, 0, value < 0).value();
 }
 
 Outcome<ScaledDecimal> Add(const ScaledDecimal& a, const ScaledDecimal& b) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "outcome.h"
+#include "calculator/outcome.h"
 
 namespace zirkulon {
 
@@ -21,13 +21,11 @@ class ScaledDecimal {
 
   // magnitude / 10^scale with the given sign; kOutOfRange when it does not fit.
   static Outcome<ScaledDecimal> FromParts(Magnitude magnitude, int scale, bool negative);
-  static ScaledDecimal FromInteger(std::int64_t value);
 
   Magnitude magnitude() const { return magnitude_; }
   int scale() const { return scale_; }
   bool negative() const { return negative_; }
   bool IsZero() const { return magnitude_ == 0; }
-  bool IsWhole() const { return scale_ == 0; }
 
   friend bool operator==(const ScaledDecimal&, const ScaledDecimal&) = default;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calculator/number_conversions.h"
+#include "calculator/scaled_decimal.h"
 
 namespace zirkulon {
 namespace {
@@ -14,12 +15,13 @@ constexpr std::size_t kFirstPlaceIndex = 2;
 
 }  // namespace
 
-std::string SearchDigits(std::string_view typed, std::string_view kreiszahl, char sep) {
-  if (!IsNumeric(typed, sep)) return "Nur Ziffern erlaubt!";
+std::string SearchDigits(std::string_view typed, std::string_view digit_text, char sep) {
+  if (!IsDecimalText(typed, sep)) return "Nur Ziffern erlaubt!";
   if (typed == "3") return "3 steht vor dem Komma";
 
-  const std::string_view places =
-      kreiszahl.size() > kFirstPlaceIndex ? kreiszahl.substr(kFirstPlaceIndex) : std::string_view{};
+  const std::string_view places = digit_text.size() > kFirstPlaceIndex
+                                      ? digit_text.substr(kFirstPlaceIndex)
+                                      : std::string_view{};
   // The C library's two-way search reads the text once and skips ahead on long sequences: two to
   // twenty times as fast as a plain find on the sequences in bench/pidigits, and faster than a
   // Horspool searcher on all but a 1,000-digit one. It must not be given a null text.

@@ -106,12 +106,12 @@ DigitTextLoad ReadDigitFile(const std::filesystem::path& path) {
   content.resize(filled);
 
   if (content.empty()) return Refused(path, " ist leer.");
-  std::string kreiszahl = ReadTextItem(content);
-  if (!IsDigitText(kreiszahl)) {
+  std::string digit_text = ReadTextItem(content);
+  if (!IsDigitText(digit_text)) {
     return Refused(path,
                    " enthält nicht die Ziffern von π (erwartet: „3.“ und danach nur Ziffern).");
   }
-  return {std::move(kreiszahl), ""};
+  return {std::move(digit_text), ""};
 }
 
 }  // namespace

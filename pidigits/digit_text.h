@@ -11,7 +11,7 @@ inline constexpr std::string_view kDigitFileName = "pi50000.txt";
 // The digit text as read from the digit file: «3.» followed by the decimal places of π.
 // Exactly one of the two members is non-empty.
 struct DigitTextLoad {
-  std::string kreiszahl;
+  std::string digit_text;
   std::string error;  // German, names the path(s) tried, for the window to show
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -7,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/calculator_keys.h"
-#include "calculator/calculator_state.h"
-#include "pidigits/keypad.h"
+#include "calculator/clear_key.h"
+#include "calculator/keypad.h"
+#include "tests/key_with_caption.h"
 #include "tests/with_separator.h"
 
 namespace zirkulon::test {
@@ -17,17 +18,17 @@ namespace zirkulon::test {
 // A calculator as the window drives it: the state, the display text and the warnings shown.
 // Keys are pressed by their captions on the keypad: "0" to "9", ".", "C", "π" and the operators.
 struct KeySession {
-  explicit KeySession(char separator, std::string_view digit_text = "3.14159")
-      : sep(separator), kreiszahl(digit_text) {
+  explicit KeySession(char separator, std::string_view digits = "3.14159")
+      : sep(separator), digit_text(digits) {
     StartCalculator(state, display, sep);
   }
 
   void Press(std::string_view caption) {
-    const std::optional<CalculatorKey> key = KeyWithCaption(caption);
+    const std::optional<Key> key = KeyWithCaption(caption);
     if (!key) throw std::invalid_argument("no such key: " + std::string(caption));
-    KeyOutcome outcome = PressKey(state, std::move(display), *key, {sep, kreiszahl});
+    KeyOutcome outcome = PressKey(state, std::move(display), *key, {sep, digit_text});
     display = std::move(outcome.display);
-    if (!outcome.warning.empty()) warnings.push_back(std::move(outcome.warning));
+    if (!outcome.warning.empty()) warnings.emplace_back(outcome.warning);
   }
 
   // Presses the keys of a space-separated sequence and returns the display after each key.
@@ -42,7 +43,7 @@ struct KeySession {
   }
 
   char sep;
-  std::string kreiszahl;
+  std::string digit_text;
   CalculatorState state;
   std::string display;
   std::vector<std::string> warnings;

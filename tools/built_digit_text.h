@@ -28,7 +28,7 @@ inline const std::string& BuiltDigitText() {
       std::fprintf(stderr, "%s\n", load.error.c_str());
       std::abort();
     }
-    return std::move(load.kreiszahl);
+    return std::move(load.digit_text);
   }();
   return text;
 }

@@ -1,4 +1,4 @@
-#include "control_layout.h"
+#include "window/control_layout.h"
 
 namespace zirkulon {
 

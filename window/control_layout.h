@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "pidigits/keypad.h"
+#include "calculator/keys.h"
 
 // Every control of the window: what it is for, where it sits, and for the calculator's keys,
 // which key it is. Places are kept in twips (1/1440 inch), the unit the layout was drawn in, and
@@ -21,7 +21,7 @@ enum class ControlRole {
   kLabel,          // a label that only shows its caption
   kBigPi,          // the large red π
   kSearchBox,      // where the digit sequence is typed
-  kSearchKey,      // runs the search; the window's default button
+  kSearchKey,      // runs the search
   kSearchResult,   // the result sentence of the search
   kCalculatorKey,  // a key of the keypad
   kDisplay,        // the calculator's display
@@ -43,18 +43,23 @@ constexpr ControlKind KindOf(ControlRole role) {
       return ControlKind::kButton;
     case ControlRole::kFrame:
       return ControlKind::kFrame;
-    default:
+    case ControlRole::kLabel:
+    case ControlRole::kBigPi:
+    case ControlRole::kSearchResult:
+    case ControlRole::kCredits:
       return ControlKind::kLabel;
   }
+  return ControlKind::kLabel;  // not reached: every role is handled above
 }
 
 struct ControlPlace {
   std::string_view name;  // object name
   ControlRole role;
-  std::optional<CalculatorKey> key;  // the keypad's keys only; their captions come from it
-  std::string_view caption;          // UTF-8; labels and the other buttons
-  std::string_view accessible_name;  // UTF-8, what a screen reader says; a label's follows its text
-  int left, top, width, height;      // twips inside the client area
+  std::optional<Key> key;    // the keypad's keys only; their captions come from it
+  std::string_view caption;  // UTF-8; labels and the other buttons
+  // UTF-8, what a screen reader says where the caption would not do; else it says the caption.
+  std::string_view accessible_name;
+  int left, top, width, height;  // twips inside the client area
   // UTF-8, what the control does: its tooltip, and its accessible description.
   std::string_view tooltip;
 };
@@ -67,9 +72,8 @@ constexpr ControlPlace ControlAt(std::string_view name, ControlRole role, std::s
 }
 
 // A key of the keypad.
-constexpr ControlPlace KeyAt(std::string_view name, CalculatorKey key,
-                             std::string_view accessible_name, std::string_view tooltip, int left,
-                             int top, int width, int height) {
+constexpr ControlPlace KeyAt(std::string_view name, Key key, std::string_view accessible_name,
+                             std::string_view tooltip, int left, int top, int width, int height) {
   return {name,   ControlRole::kCalculatorKey, key, "", accessible_name, left, top, width, height,
           tooltip};
 }
@@ -80,43 +84,42 @@ inline constexpr int kClientHeightTwips = 6240;
 // In tab order; the frame takes no focus and comes last.
 inline constexpr ControlPlace kControlPlaces[] = {
     // clang-format off
-    ControlAt("Label1", ControlRole::kBigPi, "π", "Pi",                                  120, -480,  855, 2535),
-    ControlAt("Label2", ControlRole::kLabel, "Suchen einer Ziffernfolge:",
-                                             "Suchen einer Ziffernfolge:",              1200,  120, 4575,  255),
-    ControlAt("Sucheingabe", ControlRole::kSearchBox, "", "Ziffernfolge",               1200,  480, 2775,  375),
-    ControlAt("Command1", ControlRole::kSearchKey, "Suchen", "Suchen",                  4080,  480, 1695,  375,
+    ControlAt("Label1", ControlRole::kBigPi, "π", "Pi",                                 120, -480,  855, 2535),
+    ControlAt("Label2", ControlRole::kLabel, "Suchen einer Ziffernfolge:", "",         1200,  120, 4575,  255),
+    ControlAt("Sucheingabe", ControlRole::kSearchBox, "", "Ziffernfolge",              1200,  480, 2775,  375),
+    ControlAt("Command1", ControlRole::kSearchKey, "Suchen", "",                       4080,  480, 1695,  375,
               "Ziffernfolge in den ersten 50.000 Stellen von π suchen"),
     // The result sentence may take the free band below its line, down to the frame.
-    ControlAt("Suchausgabe", ControlRole::kSearchResult, "Ziffer eingeben!", "Ziffer eingeben!",
-                                                                                        1200,  960, 5175,  690),
-    ControlAt("Kopieren", ControlRole::kCopyKey, "Kopieren", "Kopieren",                1320, 5520, 2295,  495,
+    ControlAt("Suchausgabe", ControlRole::kSearchResult, "Ziffer eingeben!", "",       1200,  960, 5175,  690),
+    ControlAt("Kopieren", ControlRole::kCopyKey, "Kopieren", "",                       1320, 5520, 2295,  495,
               "Anzeige in die Zwischenablage kopieren"),
-    KeyAt("Euro",      {KeyKind::kPi},          "Pi", "π mit 50.000 Stellen in die Anzeige",
-                                                                                        1920, 2520,  495,  495),
-    KeyAt("Cancel",    {KeyKind::kClear},       "Löschen", "Löschen",                   1320, 2520,  495,  495),
-    KeyAt("Number9",   {KeyKind::kDigit, 9},    "9", "Ziffer 9",                        2520, 3120,  495,  495),
-    KeyAt("Number8",   {KeyKind::kDigit, 8},    "8", "Ziffer 8",                        1920, 3120,  495,  495),
-    KeyAt("Number7",   {KeyKind::kDigit, 7},    "7", "Ziffer 7",                        1320, 3120,  495,  495),
-    KeyAt("Number6",   {KeyKind::kDigit, 6},    "6", "Ziffer 6",                        2520, 3720,  495,  495),
-    KeyAt("Number5",   {KeyKind::kDigit, 5},    "5", "Ziffer 5",                        1920, 3720,  495,  495),
-    KeyAt("Number4",   {KeyKind::kDigit, 4},    "4", "Ziffer 4",                        1320, 3720,  495,  495),
-    KeyAt("Number3",   {KeyKind::kDigit, 3},    "3", "Ziffer 3",                        2520, 4320,  495,  495),
-    KeyAt("Number2",   {KeyKind::kDigit, 2},    "2", "Ziffer 2",                        1920, 4320,  495,  495),
-    KeyAt("Number1",   {KeyKind::kDigit, 1},    "1", "Ziffer 1",                        1320, 4320,  495,  495),
-    KeyAt("Operator0", {KeyKind::kOperator, 0}, "Geteilt durch", "Geteilt durch",       3120, 2520,  495,  495),
-    KeyAt("Operator1", {KeyKind::kOperator, 1}, "Mal", "Mal",                           3120, 3120,  495,  495),
-    KeyAt("Operator2", {KeyKind::kOperator, 2}, "Minus", "Minus, auch Vorzeichen der nächsten Zahl",
-                                                                                        3120, 3720,  495,  495),
-    KeyAt("Operator3", {KeyKind::kOperator, 3}, "Plus", "Plus",                         3120, 4320,  495, 1095),
-    KeyAt("Operator4", {KeyKind::kOperator, 4}, "Gleich", "Gleich: Ergebnis zeigen",    2520, 4920,  495,  495),
-    KeyAt("Decimal",   {KeyKind::kDecimal},     "Komma", "Komma",                       1920, 4920,  495,  495),
-    KeyAt("Number0",   {KeyKind::kDigit, 0},    "0", "Ziffer 0",                        1320, 4920,  495,  495),
-    ControlAt("Readout", ControlRole::kDisplay, "", "Anzeige",                          1200, 1800, 2535,  495),
-    ControlAt("Label3", ControlRole::kCredits, "", "",                                  4080, 1800, 2535, 2655),
-    ControlAt("Beenden", ControlRole::kQuitKey, "Beenden", "Beenden",                   4080, 5520, 2535,  495,
+    KeyAt("Euro",      PiKey{},           "Pi", "π mit 50.000 Stellen in die Anzeige",
+                                                                                       1920, 2520,  495,  495),
+    KeyAt("Cancel",    ClearKey{},        "Löschen", "Löschen",                        1320, 2520,  495,  495),
+    KeyAt("Number9",   DigitKey{9},       "", "Ziffer 9",                              2520, 3120,  495,  495),
+    KeyAt("Number8",   DigitKey{8},       "", "Ziffer 8",                              1920, 3120,  495,  495),
+    KeyAt("Number7",   DigitKey{7},       "", "Ziffer 7",                              1320, 3120,  495,  495),
+    KeyAt("Number6",   DigitKey{6},       "", "Ziffer 6",                              2520, 3720,  495,  495),
+    KeyAt("Number5",   DigitKey{5},       "", "Ziffer 5",                              1920, 3720,  495,  495),
+    KeyAt("Number4",   DigitKey{4},       "", "Ziffer 4",                              1320, 3720,  495,  495),
+    KeyAt("Number3",   DigitKey{3},       "", "Ziffer 3",                              2520, 4320,  495,  495),
+    KeyAt("Number2",   DigitKey{2},       "", "Ziffer 2",                              1920, 4320,  495,  495),
+    KeyAt("Number1",   DigitKey{1},       "", "Ziffer 1",                              1320, 4320,  495,  495),
+    KeyAt("Operator0", Operator::kDivide, "Geteilt durch", "Geteilt durch",            3120, 2520,  495,  495),
+    KeyAt("Operator1", Operator::kTimes,  "Mal", "Mal",                                3120, 3120,  495,  495),
+    KeyAt("Operator2", Operator::kMinus,  "Minus", "Minus, auch Vorzeichen der nächsten Zahl",
+                                                                                       3120, 3720,  495,  495),
+    KeyAt("Operator3", Operator::kPlus,   "Plus", "Plus",                              3120, 4320,  495, 1095),
+    KeyAt("Operator4", Operator::kEquals, "Gleich", "Gleich: Ergebnis zeigen",         2520, 4920,  495,  495),
+    KeyAt("Decimal",   DecimalPointKey{}, "Komma", "Komma",                            1920, 4920,  495,  495),
+    KeyAt("Number0",   DigitKey{0},       "", "Ziffer 0",                              1320, 4920,  495,  495),
+    ControlAt("Readout", ControlRole::kDisplay, "", "Anzeige",                         1200, 1800, 2535,  495),
+    // Its text, the credits, is set at start; so is what a screen reader says.
+    ControlAt("Label3", ControlRole::kCredits, "", "",                                 4080, 1800, 2535, 2655),
+    ControlAt("Beenden", ControlRole::kQuitKey, "Beenden", "",                         4080, 5520, 2535,  495,
               "Programm beenden"),
-    KeyAt("Operator5", {KeyKind::kOperator, 5}, "Potenz", "Potenz: x hoch y",           2520, 2520,  495,  495),
-    ControlAt("Shape1", ControlRole::kFrame, "", "Rechner",                             1080, 1680, 2895, 4455),
+    KeyAt("Operator5", Operator::kPower,  "Potenz", "Potenz: x hoch y",                2520, 2520,  495,  495),
+    ControlAt("Shape1", ControlRole::kFrame, "", "Rechner",                            1080, 1680, 2895, 4455),
     // clang-format on
 };
 

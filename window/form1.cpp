@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "window/form1.h"
 
 #include <QClipboard>
 #include <QFrame>
@@ -10,16 +10,18 @@
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
+#include <variant>
 
-#include "calculator/calculator_keys.h"
+#include "calculator/clear_key.h"
+#include "calculator/keypad.h"
 #include "calculator/warnings.h"
-#include "control_layout.h"
-#include "credits.h"
 #include "pidigits/digit_search.h"
-#include "readout_font.h"
-#include "search_result_label.h"
-#include "undo_history_bound.h"
-#include "window_icon.h"
+#include "window/control_layout.h"
+#include "window/credits.h"
+#include "window/readout_font.h"
+#include "window/search_result_label.h"
+#include "window/undo_history_bound.h"
+#include "window/window_icon.h"
 
 namespace zirkulon {
 namespace {
@@ -68,7 +70,8 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
     }
   }
   control->setObjectName(FromUtf8(place.name));
-  control->setAccessibleName(FromUtf8(place.accessible_name));
+  control->setAccessibleName(place.accessible_name.empty() ? caption
+                                                           : FromUtf8(place.accessible_name));
   control->setToolTip(FromUtf8(place.tooltip));
   control->setAccessibleDescription(FromUtf8(place.tooltip));
   control->setGeometry(PixelRect(place));
@@ -77,8 +80,8 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
 
 }  // namespace
 
-Form1::Form1(std::string kreiszahl, QWidget* parent)
-    : QWidget(parent), kreiszahl_(std::move(kreiszahl)), sep_(DecimalSeparator()) {
+Form1::Form1(std::string digit_text, QWidget* parent)
+    : QWidget(parent), digit_text_(std::move(digit_text)), sep_(DecimalSeparator()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(FromUtf8(kWindowTitle));
   setWindowIcon(ZirkulonIcon());
@@ -100,14 +103,14 @@ Form1::Form1(std::string kreiszahl, QWidget* parent)
     if (previous != nullptr) setTabOrder(previous, control);
     previous = control;
   }
-  // The search key is the default button: Enter in either text box runs the search.
-  connect(sucheingabe_, &QLineEdit::returnPressed, this, &Form1::Search);
-  connect(readout_, &QLineEdit::returnPressed, this, &Form1::Search);
+  // Enter in either text box runs the search, as the search key does.
+  connect(search_box_, &QLineEdit::returnPressed, this, &Form1::Search);
+  connect(display_, &QLineEdit::returnPressed, this, &Form1::Search);
 
   std::string display;
   StartCalculator(state_, display, sep_);
   ShowDisplay(display, CursorAt::kEnd);
-  sucheingabe_->setFocus();
+  search_box_->setFocus();
 }
 
 void Form1::SetUp(const ControlPlace& place, QWidget* control) {
@@ -128,14 +131,14 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
       break;
     }
     case ControlRole::kSearchBox:
-      sucheingabe_ = text_box;
+      search_box_ = text_box;
       new UndoHistoryBound(text_box);
       break;
     case ControlRole::kSearchKey:
       connect(button, &QPushButton::clicked, this, &Form1::Search);
       break;
     case ControlRole::kSearchResult: {
-      suchausgabe_ = label;
+      search_result_ = label;
       // A result sentence for a five-digit place just fits one line of 345 pixels at this size.
       QFont result = label->font();
       result.setPointSizeF(7.5);
@@ -144,9 +147,9 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
       break;
     }
     case ControlRole::kCalculatorKey: {
-      const CalculatorKey key = *place.key;
+      const Key key = *place.key;
       connect(button, &QPushButton::clicked, this, [this, key] { PressCalculatorKey(key); });
-      if (key.kind == KeyKind::kPi) {
+      if (std::holds_alternative<PiKey>(key)) {
         QFont pi = button->font();
         pi.setPointSize(18);
         button->setFont(pi);
@@ -154,12 +157,12 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
       break;
     }
     case ControlRole::kDisplay: {
-      readout_ = text_box;
+      display_ = text_box;
       text_box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       QFont sans(QStringLiteral("Sans Serif"), 18);
       sans.setStyleHint(QFont::SansSerif);
       text_box->setFont(sans);
-      readout_font_ = new ReadoutFont(text_box);
+      display_font_ = new ReadoutFont(text_box);
       // The text box's own limit cuts typing and pastes to the room left before they go in; the
       // program's texts may be longer (see ShowDisplay).
       text_box->setMaxLength(static_cast<int>(kReadoutTypingLimit));
@@ -184,14 +187,15 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
   }
 }
 
-void Form1::PressCalculatorKey(CalculatorKey key) {
+void Form1::PressCalculatorKey(const Key& key) {
   const KeyOutcome outcome =
-      PressKey(state_, readout_->text().toStdString(), key, {sep_, kreiszahl_});
+      PressKey(state_, display_->text().toStdString(), key, {sep_, digit_text_});
   // The warning comes while the key is evaluating, before the display shows the outcome.
   if (!outcome.warning.empty()) ShowWarning(outcome.warning);
   // Typing keys keep the end of the number in view, where the digits appear; the other keys show
   // its start: the sign and the leading digits.
-  const bool typing = key.kind == KeyKind::kDigit || key.kind == KeyKind::kDecimal;
+  const bool typing =
+      std::holds_alternative<DigitKey>(key) || std::holds_alternative<DecimalPointKey>(key);
   ShowDisplay(outcome.display, typing ? CursorAt::kEnd : CursorAt::kStart);
 }
 
@@ -201,26 +205,26 @@ void Form1::ShowDisplay(const std::string& text, CursorAt cursor) {
   // when that is longer (π with digits appended). The limit is raised before a longer text goes
   // in, so that it is not cut, and lowered after a shorter one; changing it costs no layout.
   const int limit = static_cast<int>(std::max(kReadoutTypingLimit, shown.size()));
-  if (limit > readout_->maxLength()) readout_->setMaxLength(limit);
+  if (limit > display_->maxLength()) display_->setMaxLength(limit);
   // Laying out a 50,000-character line is the costly part; skip it when nothing changed.
-  if (shown != readout_->text()) readout_font_->SetText(shown);
-  if (limit < readout_->maxLength()) readout_->setMaxLength(limit);
-  readout_->setCursorPosition(cursor == CursorAt::kStart ? 0 : static_cast<int>(shown.size()));
+  if (shown != display_->text()) display_font_->SetText(shown);
+  if (limit < display_->maxLength()) display_->setMaxLength(limit);
+  display_->setCursorPosition(cursor == CursorAt::kStart ? 0 : static_cast<int>(shown.size()));
 }
 
-void Form1::ShowWarning(const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, FromUtf8(kWarningTitle), QString::fromStdString(text),
-                  QMessageBox::Ok, this);
+void Form1::ShowWarning(std::string_view text) {
+  QMessageBox box(QMessageBox::Warning, FromUtf8(kWarningTitle), FromUtf8(text), QMessageBox::Ok,
+                  this);
   box.exec();
 }
 
 void Form1::Search() {
-  ShowSearchResult(*suchausgabe_, QString::fromStdString(SearchDigits(
-                                      sucheingabe_->text().toStdString(), kreiszahl_, sep_)));
+  ShowSearchResult(*search_result_, QString::fromStdString(SearchDigits(
+                                        search_box_->text().toStdString(), digit_text_, sep_)));
 }
 
 void Form1::CopyDisplay() {
-  QGuiApplication::clipboard()->setText(readout_->text());
+  QGuiApplication::clipboard()->setText(display_->text());
 }
 
 }  // namespace zirkulon

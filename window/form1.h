@@ -2,9 +2,10 @@
 
 #include <QWidget>
 #include <string>
+#include <string_view>
 
 #include "calculator/calculator_state.h"
-#include "pidigits/keypad.h"
+#include "calculator/keys.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,8 +21,8 @@ class Form1 : public QWidget {
   Q_OBJECT
 
  public:
-  // kreiszahl is the digit text, «3.» and the decimal places of π, already loaded.
-  explicit Form1(std::string kreiszahl, QWidget* parent = nullptr);
+  // digit_text is «3.» and the decimal places of π, already loaded.
+  explicit Form1(std::string digit_text, QWidget* parent = nullptr);
 
   // How many characters the user may type into the display.
   static constexpr qsizetype kReadoutTypingLimit = 50000;
@@ -33,21 +34,21 @@ class Form1 : public QWidget {
   void SetUp(const ControlPlace& place, QWidget* control);
 
   // Presses a calculator key on the display text and shows what it leaves behind.
-  void PressCalculatorKey(CalculatorKey key);
+  void PressCalculatorKey(const Key& key);
   void ShowDisplay(const std::string& text, CursorAt cursor);
-  void ShowWarning(const std::string& text);
+  void ShowWarning(std::string_view text);
 
   void Search();
   void CopyDisplay();
 
-  std::string kreiszahl_;
+  std::string digit_text_;
   CalculatorState state_;
   char sep_;
 
-  QLineEdit* readout_ = nullptr;
-  QLineEdit* sucheingabe_ = nullptr;
-  QLabel* suchausgabe_ = nullptr;
-  ReadoutFont* readout_font_ = nullptr;
+  QLineEdit* display_ = nullptr;
+  QLineEdit* search_box_ = nullptr;
+  QLabel* search_result_ = nullptr;
+  ReadoutFont* display_font_ = nullptr;
 };
 
 }  // namespace zirkulon

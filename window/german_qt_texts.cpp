@@ -1,4 +1,4 @@
-#include "german_qt_texts.h"
+#include "window/german_qt_texts.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>

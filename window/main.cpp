@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "command_line.h"
-#include "german_qt_texts.h"
-#include "start_up.h"
+#include "window/command_line.h"
+#include "window/german_qt_texts.h"
+#include "window/start_up.h"
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> exit_code = zirkulon::AnswerCommandLine(argc, argv))

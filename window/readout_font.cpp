@@ -1,4 +1,4 @@
-#include "readout_font.h"
+#include "window/readout_font.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "search_result_label.h"
+#include "window/search_result_label.h"
 
 #include <QLabel>
 #include <QStringList>

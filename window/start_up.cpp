@@ -1,10 +1,10 @@
-#include "start_up.h"
+#include "window/start_up.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
 
-#include "credits.h"
 #include "pidigits/digit_text.h"
+#include "window/credits.h"
 
 namespace zirkulon {
 
@@ -27,7 +27,7 @@ std::unique_ptr<Form1> StartUp(const std::filesystem::path& program_folder, std:
     }
     return nullptr;
   }
-  return std::make_unique<Form1>(std::move(load.kreiszahl));
+  return std::make_unique<Form1>(std::move(load.digit_text));
 }
 
 }  // namespace zirkulon

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <memory>
 
-#include "form1.h"
+#include "window/form1.h"
 
 namespace zirkulon {
 

@@ -1,4 +1,4 @@
-#include "undo_history_bound.h"
+#include "window/undo_history_bound.h"
 
 #include <QLineEdit>
 #include <algorithm>

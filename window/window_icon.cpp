@@ -1,4 +1,4 @@
-#include "window_icon.h"
+#include "window/window_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -71,13 +71,14 @@ void BM_ParseZerosAndHugeExponent(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseZerosAndHugeExponent);
 
-void BM_ToDecimalLongText(benchmark::State& state) {
+// A held text as long as π's: the first operand after π and an operator key.
+void BM_ReadNumberLongText(benchmark::State& state) {
   const NumberValue text = LongDigitText();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ToDecimal(text, ','));
+    benchmark::DoNotOptimize(ReadNumber(text, ','));
   }
 }
-BENCHMARK(BM_ToDecimalLongText);
+BENCHMARK(BM_ReadNumberLongText);
 
 void BM_ParseShortText(benchmark::State& state) {
   const std::string text = "-1234,5678";
@@ -98,7 +99,7 @@ void BM_FormatDecimal(benchmark::State& state) {
 BENCHMARK(BM_FormatDecimal)->DenseRange(0, 1);
 
 void BM_ToTextDouble(benchmark::State& state) {
-  const double value = state.range(0) == 0 ? 1024.0 : 1.2676506002282294e+30;
+  const NumberValue value = state.range(0) == 0 ? 1024.0 : 1.2676506002282294e+30;
   state.SetLabel(state.range(0) == 0 ? "typical" : "exponent");
   for (auto _ : state) {
     benchmark::DoNotOptimize(ToText(value, ','));
@@ -107,9 +108,9 @@ void BM_ToTextDouble(benchmark::State& state) {
 BENCHMARK(BM_ToTextDouble)->DenseRange(0, 1);
 
 void BM_ToDecimalDouble(benchmark::State& state) {
-  const NumberValue value = 1.0 / 3.0;
+  const Number value = 1.0 / 3.0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ToDecimal(value, ','));
+    benchmark::DoNotOptimize(ToDecimal(value));
   }
 }
 BENCHMARK(BM_ToDecimalDouble);

@@ -1,36 +1,40 @@
 // One whole key press, as the window runs it: a key of the keypad on a display text.
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
-#include "calculator/calculator_keys.h"
-#include "pidigits/keypad.h"
+#include "calculator/clear_key.h"
+#include "calculator/keypad.h"
 
 namespace zirkulon {
 namespace {
 
-constexpr KeyContext kContext{',', "3.14159"};
-constexpr CalculatorKey kSeven{KeyKind::kDigit, 7};
-constexpr CalculatorKey kTimes{KeyKind::kOperator, 1};
-constexpr CalculatorKey kEquals{KeyKind::kOperator, 4};
-
-// A display holding π to 50,000 characters (digits stand in for the real ones here).
-std::string LongDisplay() {
-  std::string text = "3,";
-  for (int i = 0; text.size() < 50000; ++i) text += static_cast<char>('0' + (i * 7 + 3) % 10);
+// π to 50,000 characters (digits stand in for the real ones here), for the π key.
+const std::string& LongDigitText() {
+  static const std::string text = [] {
+    std::string digits = "3.";
+    for (int i = 0; digits.size() < 50002; ++i) {
+      digits += static_cast<char>('0' + (i * 7 + 3) % 10);
+    }
+    return digits;
+  }();
   return text;
 }
+
+const KeyContext kContext{',', LongDigitText()};
+constexpr Key kSeven = DigitKey{7};
 
 // The state and display after the given keys from the start.
 struct Prepared {
   CalculatorState state;
   std::string display;
 };
-Prepared AfterKeys(std::initializer_list<CalculatorKey> keys) {
+Prepared AfterKeys(std::initializer_list<Key> keys) {
   Prepared prepared;
   StartCalculator(prepared.state, prepared.display, kContext.sep);
-  for (CalculatorKey key : keys) {
+  for (const Key& key : keys) {
     prepared.display = PressKey(prepared.state, std::move(prepared.display), key, kContext).display;
   }
   return prepared;
@@ -47,9 +51,7 @@ void BM_DigitKeyOnShortNumber(benchmark::State& bench) {
 BENCHMARK(BM_DigitKeyOnShortNumber);
 
 void BM_DigitKeyOnLongDisplay(benchmark::State& bench) {
-  Prepared calc{{}, LongDisplay()};
-  calc.state.zustand = "NUMS";
-  calc.state.komma = true;
+  Prepared calc = AfterKeys({PiKey{}});
   for (auto _ : bench) {
     calc.display = PressKey(calc.state, std::move(calc.display), kSeven, kContext).display;
     calc.display.pop_back();
@@ -58,31 +60,28 @@ void BM_DigitKeyOnLongDisplay(benchmark::State& bench) {
 }
 BENCHMARK(BM_DigitKeyOnLongDisplay);
 
-// "X" with a pending product, 12345,6 X 987: converts both operands, multiplies and writes the
-// result back. Each press starts from a copy of the prepared state, which costs a few short
-// strings; pausing the timer for each press would cost far more than the press itself.
-void BM_OperatorKeyEvaluating(benchmark::State& bench) {
-  const Prepared prepared = AfterKeys({{KeyKind::kDigit, 1},
-                                       {KeyKind::kDigit, 2},
-                                       {KeyKind::kDigit, 3},
-                                       {KeyKind::kDigit, 4},
-                                       {KeyKind::kDigit, 5},
-                                       {KeyKind::kDecimal},
-                                       {KeyKind::kDigit, 6},
-                                       kTimes,
-                                       {KeyKind::kDigit, 9},
-                                       {KeyKind::kDigit, 8},
-                                       {KeyKind::kDigit, 7}});
+// Presses key on a copy of the prepared state, each time. The copy costs little beside the press
+// (BM_CopyOfPreparedState); pausing the timer for each press would cost far more.
+void PressOnCopies(benchmark::State& bench, const Prepared& prepared, const Key& key) {
   for (auto _ : bench) {
     Prepared calc = prepared;
-    benchmark::DoNotOptimize(PressKey(calc.state, std::move(calc.display), kTimes, kContext));
+    benchmark::DoNotOptimize(PressKey(calc.state, std::move(calc.display), key, kContext));
   }
+}
+
+// "X" with a pending product, 12345,6 X 987: reads both operands, multiplies and writes the
+// result back.
+void BM_OperatorKeyEvaluating(benchmark::State& bench) {
+  PressOnCopies(
+      bench,
+      AfterKeys({DigitKey{1}, DigitKey{2}, DigitKey{3}, DigitKey{4}, DigitKey{5}, DecimalPointKey{},
+                 DigitKey{6}, Operator::kTimes, DigitKey{9}, DigitKey{8}, DigitKey{7}}),
+      Operator::kTimes);
 }
 BENCHMARK(BM_OperatorKeyEvaluating);
 
-// The copy of the prepared state alone, to subtract from the figure above.
 void BM_CopyOfPreparedState(benchmark::State& bench) {
-  const Prepared prepared = AfterKeys({{KeyKind::kDigit, 1}, kTimes, {KeyKind::kDigit, 9}});
+  const Prepared prepared = AfterKeys({DigitKey{1}, Operator::kTimes, DigitKey{9}});
   for (auto _ : bench) {
     Prepared calc = prepared;
     benchmark::DoNotOptimize(calc);
@@ -92,20 +91,21 @@ BENCHMARK(BM_CopyOfPreparedState);
 
 // "=" after π "X" π: both operands are 50,000-character texts.
 void BM_OperatorKeyOnLongOperands(benchmark::State& bench) {
-  const std::string pi = LongDisplay();
-  Prepared prepared{{}, pi};
-  prepared.state.zustand = "NUMS";
-  prepared.state.komma = true;
-  prepared.display =
-      PressKey(prepared.state, std::move(prepared.display), kTimes, kContext).display;
-  prepared.display = pi;
-  prepared.state.zustand = "NUMS";
-  for (auto _ : bench) {
-    Prepared calc = prepared;
-    benchmark::DoNotOptimize(PressKey(calc.state, std::move(calc.display), kEquals, kContext));
-  }
+  PressOnCopies(bench, AfterKeys({PiKey{}, Operator::kTimes, PiKey{}}), Operator::kEquals);
 }
 BENCHMARK(BM_OperatorKeyOnLongOperands);
+
+// "=" after π "x^y" π: the power asks whether the base is at least zero and the exponent whole.
+void BM_PowerOnLongOperands(benchmark::State& bench) {
+  PressOnCopies(bench, AfterKeys({PiKey{}, Operator::kPower, PiKey{}}), Operator::kEquals);
+}
+BENCHMARK(BM_PowerOnLongOperands);
+
+// "=" after π "=": π is both the first operand, which "=" does not read, and the second.
+void BM_EqualsWithLongOperand(benchmark::State& bench) {
+  PressOnCopies(bench, AfterKeys({PiKey{}, Operator::kEquals, PiKey{}}), Operator::kEquals);
+}
+BENCHMARK(BM_EqualsWithLongOperand);
 
 }  // namespace
 }  // namespace zirkulon

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "control_layout.h"
-#include "quit_after_first_paint.h"
+#include "bench/window/quit_after_first_paint.h"
+#include "window/control_layout.h"
 
 int main(int argc, char* argv[]) {
   using zirkulon::ControlKind;

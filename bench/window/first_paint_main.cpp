@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "german_qt_texts.h"
-#include "quit_after_first_paint.h"
-#include "start_up.h"
+#include "bench/window/quit_after_first_paint.h"
 #include "tools/built_digit_text.h"
+#include "window/german_qt_texts.h"
+#include "window/start_up.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

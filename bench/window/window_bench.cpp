@@ -20,8 +20,8 @@
 #include <limits>
 #include <string>
 
-#include "form1.h"
 #include "tools/built_digit_text.h"
+#include "window/form1.h"
 
 extern char** environ;
 

@@ -32,14 +32,6 @@ std::string DecimalText(const Outcome<ScaledDecimal>& outcome) {
 class ConversionWithSeparator : public ::testing::TestWithParam<char> {};
 INSTANTIATE_TEST_SUITE_P(BothSeparators, ConversionWithSeparator, ::testing::Values(',', '.'));
 
-TEST_P(ConversionWithSeparator, ZeroPatterns) {
-  const char sep = GetParam();
-  EXPECT_EQ(FormatZero("0.", sep), WithSeparator("0,", sep));
-  EXPECT_EQ(FormatZero("-0.", sep), WithSeparator("-0,", sep));
-  EXPECT_EQ(FormatZero(".", sep), std::string(1, sep));
-  EXPECT_EQ(FormatZero("0", sep), "0");
-}
-
 struct DoubleText {
   double value;
   std::string_view text;  // with "," as separator
@@ -69,7 +61,7 @@ const DoubleText kDoubleTexts[] = {
 TEST_P(ConversionWithSeparator, DoublesAreWrittenWithFifteenDigits) {
   const char sep = GetParam();
   for (const DoubleText& entry : kDoubleTexts) {
-    EXPECT_EQ(ToText(entry.value, sep), WithSeparator(entry.text, sep)) << entry.text;
+    EXPECT_EQ(ToText(NumberValue(entry.value), sep), WithSeparator(entry.text, sep)) << entry.text;
   }
 }
 
@@ -99,21 +91,21 @@ TEST(ConversionOfDoubles, TextMatchesTheFifteenDigitFormatOfC) {
     std::snprintf(reference, sizeof reference, "%.15G", value);
     std::string expected = reference;
     if (expected == "-0") expected = "0";
-    ASSERT_EQ(ToText(value, '.'), expected) << reference;
+    ASSERT_EQ(ToText(NumberValue(value), '.'), expected) << reference;
     std::string with_comma = expected;
     if (const std::size_t point = with_comma.find('.'); point != std::string::npos) {
       with_comma[point] = ',';
     }
-    ASSERT_EQ(ToText(value, ','), with_comma) << reference;
+    ASSERT_EQ(ToText(NumberValue(value), ','), with_comma) << reference;
   }
 }
 
 TEST_P(ConversionWithSeparator, WhatToTextShowsReadsBackToTheSameValue) {
   const char sep = GetParam();
   for (double value : RandomDoubles(20'000)) {
-    const std::string text = ToText(value, sep);
-    const Outcome<ScaledDecimal> shown = ToDecimal(text, sep);
-    const Outcome<ScaledDecimal> direct = ToDecimal(value, sep);
+    const std::string text = ToText(NumberValue(value), sep);
+    const Outcome<ScaledDecimal> shown = ParseDecimal(text, sep);
+    const Outcome<ScaledDecimal> direct = ToDecimal(Number(value));
     ASSERT_EQ(shown.ok(), direct.ok()) << text;
     if (shown.ok()) {
       ASSERT_EQ(shown.value(), direct.value()) << text;
@@ -130,8 +122,8 @@ TEST_P(ConversionWithSeparator, WhatToTextShowsReadsBackToTheSameValue) {
     const ScaledDecimal value =
         ScaledDecimal::FromParts(magnitude, static_cast<int>(random() % 29), random() % 2 == 0)
             .value();
-    const std::string text = ToText(value, sep);
-    const Outcome<ScaledDecimal> read = ToDecimal(text, sep);
+    const std::string text = ToText(NumberValue(value), sep);
+    const Outcome<ScaledDecimal> read = ParseDecimal(text, sep);
     ASSERT_TRUE(read.ok()) << text;
     ASSERT_EQ(read.value(), value) << text;
   }
@@ -158,19 +150,20 @@ TEST(ConversionOfDoubles, ADoubleBecomesTheDecimalOfItsText) {
       {std::numeric_limits<double>::quiet_NaN(), "<error 1>"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DecimalText(ToDecimal(c.value, ',')), c.decimal) << c.decimal;
+    EXPECT_EQ(DecimalText(ToDecimal(Number(c.value))), c.decimal) << c.decimal;
   }
 }
 
-TEST_P(ConversionWithSeparator, TextsDecimalsAndNoValue) {
+// What the evaluation reads of a held value, and what the display shows of it.
+TEST_P(ConversionWithSeparator, HeldValuesAreReadAndShown) {
   const char sep = GetParam();
-  EXPECT_EQ(ToDecimal(std::monostate{}, sep).error(), NumberError::kNotANumber);
-  EXPECT_EQ(ToDecimal(std::string("abc"), sep).error(), NumberError::kNotANumber);
-  EXPECT_EQ(ToDecimal(std::string("1E99"), sep).error(), NumberError::kOutOfRange);
-  EXPECT_EQ(ToDecimal(WithSeparator("-12,50", sep), sep).value(), Decimal("-12,5"));
-  EXPECT_EQ(ToDecimal(Decimal("3,25"), sep).value(), Decimal("3,25"));
+  EXPECT_EQ(ReadNumber(std::string("abc"), sep).error(), NumberError::kNotANumber);
+  EXPECT_EQ(ReadNumber(std::string("-"), sep).error(), NumberError::kNotANumber);
+  EXPECT_EQ(ReadNumber(std::string("1E99"), sep).error(), NumberError::kOutOfRange);
+  EXPECT_EQ(ReadNumber(WithSeparator("-12,50", sep), sep).value(), Number(Decimal("-12,5")));
+  EXPECT_EQ(ReadNumber(Decimal("3,25"), sep).value(), Number(Decimal("3,25")));
+  EXPECT_EQ(ReadNumber(-1e-31, sep).value(), Number(-1e-31));  // not rounded to a decimal zero
 
-  EXPECT_EQ(ToText(std::monostate{}, sep), "");
   EXPECT_EQ(ToText(std::string("1,50 abc"), sep), "1,50 abc");  // texts pass unchanged
   EXPECT_EQ(ToText(Decimal("-0,5"), sep), WithSeparator("-0,5", sep));
   EXPECT_EQ(ToText(Decimal("8"), sep), "8");
@@ -183,56 +176,24 @@ TEST(ConversionOfWholeNumbers, PlainDigits) {
   EXPECT_EQ(ToText(std::numeric_limits<std::int32_t>::min()), "-2147483648");
 }
 
-TEST_P(ConversionWithSeparator, NumericTexts) {
-  const char sep = GetParam();
-  EXPECT_TRUE(IsNumeric(WithSeparator("-12,5E3", sep), sep));
-  EXPECT_TRUE(IsNumeric("1E999", sep));
-  EXPECT_TRUE(IsNumeric(std::string(500, '9'), sep));
-  EXPECT_FALSE(IsNumeric("1 000", sep));
-  EXPECT_FALSE(IsNumeric("", sep));
-  EXPECT_FALSE(IsNumeric(WithSeparator(",", sep), sep));
-}
-
-TEST_P(ConversionWithSeparator, WholePartAndComparisons) {
-  const char sep = GetParam();
-  const std::string minus_two_and_a_half = WithSeparator("-2,5", sep);
-  EXPECT_EQ(DecimalText(WholePart(minus_two_and_a_half, sep)), "-3");
-  EXPECT_EQ(DecimalText(WholePart(2.7, sep)), "2");
-  EXPECT_EQ(DecimalText(WholePart(Decimal("-0,0000000000000000000000000001"), sep)), "-1");
-  EXPECT_EQ(WholePart(std::monostate{}, sep).error(), NumberError::kNotANumber);
-  EXPECT_EQ(WholePart(std::string("x"), sep).error(), NumberError::kNotANumber);
-
+// A power result is compared with zero as the number it is; a decimal is never negative zero.
+TEST(ConversionSign, AtLeastZero) {
   const struct {
-    NumberValue value;
-    bool zero;
+    Number number;
     bool at_least_zero;
   } signs[] = {
-      {WithSeparator("0,000", sep), true, true},
-      {std::string("-0"), true, true},
-      {-0.0, true, true},
-      {std::string("1E-40"), true, true},  // rounds to zero
-      {WithSeparator("-0,0000000000000000000000000001", sep), false, false},
-      {-1e-300, false, false},  // a power result is compared as the number it is
-      {Decimal("0,5"), false, true},
-      {-3.0, false, false},
+      {Decimal("0,000"), true},
+      {Decimal("-0"), true},
+      {-0.0, true},
+      {Decimal("-0,0000000000000000000000000001"), false},
+      {-1e-300, false},
+      {1e-300, true},
+      {Decimal("0,5"), true},
+      {-3.0, false},
   };
-  for (const auto& s : signs) {
-    EXPECT_EQ(EqualsZero(s.value, sep).value(), s.zero) << ToText(s.value, sep);
-    EXPECT_EQ(IsAtLeastZero(s.value, sep).value(), s.at_least_zero) << ToText(s.value, sep);
+  for (std::size_t i = 0; i < std::size(signs); ++i) {
+    EXPECT_EQ(IsAtLeastZero(signs[i].number), signs[i].at_least_zero) << "row " << i;
   }
-  EXPECT_EQ(EqualsZero(std::string("x"), sep).error(), NumberError::kNotANumber);
-  EXPECT_EQ(IsAtLeastZero(std::string("1E99"), sep).error(), NumberError::kOutOfRange);
-  EXPECT_EQ(IsAtLeastZero(std::monostate{}, sep).error(), NumberError::kNotANumber);
-
-  EXPECT_TRUE(NumbersEqual(WithSeparator("1,50", sep), Decimal("1,5"), sep).value());
-  EXPECT_TRUE(NumbersEqual(WithSeparator("1,5", sep), 1.5, sep).value());
-  EXPECT_TRUE(NumbersEqual(0.1 + 0.2, WithSeparator("0,3", sep), sep).value());
-  EXPECT_FALSE(
-      NumbersEqual(std::string("2"), WithSeparator("2,0000000000000000000000000001", sep), sep)
-          .value());
-  EXPECT_FALSE(NumbersEqual(Decimal("-1"), Decimal("1"), sep).value());
-  EXPECT_EQ(NumbersEqual(std::string("x"), 1.0, sep).error(), NumberError::kNotANumber);
-  EXPECT_EQ(NumbersEqual(1.0, std::string("1E30"), sep).error(), NumberError::kOutOfRange);
 }
 
 TEST(ConversionPower, TakesBothToDoublesAndRefusesWhatIsNotFinite) {
@@ -292,19 +253,19 @@ TEST(ConversionLocale, OutputsDoNotFollowTheCLocale) {
   std::vector<std::string> texts;
   std::vector<std::string> decimals;
   for (double value : doubles) {
-    texts.push_back(ToText(value, '.'));
-    decimals.push_back(DecimalText(ToDecimal(value, '.')));
+    texts.push_back(ToText(NumberValue(value), '.'));
+    decimals.push_back(DecimalText(ToDecimal(Number(value))));
   }
   const std::string decimal_text = FormatDecimal(Decimal("-1234,5678"), '.');
 
   GermanLocale german;
   if (!german.active()) GTEST_SKIP() << "no German locale installed";
   for (std::size_t i = 0; i < doubles.size(); ++i) {
-    ASSERT_EQ(ToText(doubles[i], '.'), texts[i]);
-    ASSERT_EQ(DecimalText(ToDecimal(doubles[i], '.')), decimals[i]);
+    ASSERT_EQ(ToText(NumberValue(doubles[i]), '.'), texts[i]);
+    ASSERT_EQ(DecimalText(ToDecimal(Number(doubles[i]))), decimals[i]);
   }
   EXPECT_EQ(FormatDecimal(Decimal("-1234,5678"), '.'), decimal_text);
-  EXPECT_EQ(DecimalText(ToDecimal(0.5, '.')), "0,5");
+  EXPECT_EQ(DecimalText(ToDecimal(Number(0.5))), "0,5");
   EXPECT_EQ(ToDouble(Decimal("2,25")), 2.25);
   EXPECT_EQ(ToText(1234567), "1234567");
 }

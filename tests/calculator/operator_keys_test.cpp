@@ -49,9 +49,14 @@ const Calculation kCalculations[] = {
     {"2 x^y 1 0 0 =", "1,26765060022823E+30"},
     {"2 x^y 0 . 5 X 2 =", "2,8284271247462"},  // a power result goes on as its shown text
     {"5 + C =", "0,"},                         // clear drops the pending operation
+    // π as either operand; the sessions' digit text is «3.14159»
+    {"π X 2 =", "6,28318"},
+    {"2 X π =", "6,28318"},
+    {"5 + π =", "8,14159"},
     // refusals: the first operand stays and the calculation goes on
     {"7 / 0 =", "7,", {kDivision}},
     {"7 / 0 = + 1 =", "8", {kDivision}},
+    {"7 / 0 X 3 =", "21", {kDivision}},  // the key pressed at the refusal is pending
     {"- 8 x^y 0 . 5 =", "-8,", {kRoot}},
     {"0 x^y - 1 =", "0,", {kDivision}},  // zero to a negative power
     {"9 x^y 9 9 9 =", "9,", {kTooLarge}},
@@ -122,8 +127,9 @@ const HandEdit kHandEdits[] = {
     {"5 + 3", "drei", "= 2 =", "2", {kNotNumber}},
     // The divisor is asked first, so its warning comes and the lone sign stays.
     {"5 / - X 3", "drei", "=", "-", {kNotNumber}},
-    // A first operand that cannot be used clears the calculator.
+    // A first operand that cannot be used clears the calculator: the minus key types a sign.
     {"5", "5a", "+ 3 =", "0,", {kNotNumber}},
+    {"5", "5a", "+ 3 = - 2 + 1 =", "-1", {kNotNumber}},
 };
 
 TEST_P(OperatorKeys, OperandsAreReadFromTheDisplayAsEdited) {
@@ -136,42 +142,6 @@ TEST_P(OperatorKeys, OperandsAreReadFromTheDisplayAsEdited) {
     EXPECT_EQ(calc.display, WithSeparator(edit.shown, sep)) << edit.edited;
     EXPECT_EQ(calc.warnings, edit.warnings) << edit.edited;
   }
-}
-
-TEST_P(OperatorKeys, AfterARefusalThePressedKeyIsPending) {
-  const char sep = GetParam();
-  KeySession calc(sep);
-  calc.PressAll("7 / 0 X");
-  EXPECT_EQ(calc.warnings, std::vector<std::string>{kDivision});
-  EXPECT_EQ(calc.state.zaehler, 1);
-  EXPECT_EQ(calc.state.rechenart, "X");
-  EXPECT_EQ(calc.state.zustand, "OPS");
-  calc.PressAll("3 =");
-  EXPECT_EQ(calc.display, "21");
-}
-
-TEST_P(OperatorKeys, AnUnusableFirstOperandClearsTheCalculator) {
-  const char sep = GetParam();
-  KeySession calc(sep);
-  calc.Press("5");
-  calc.display = "5a";  // edited by hand
-  calc.PressAll("+ 3 =");
-  EXPECT_EQ(calc.warnings, std::vector<std::string>{kNotNumber});
-  EXPECT_EQ(calc.display, WithSeparator("0,", sep));
-  EXPECT_EQ(calc.state.zustand, "NONE");
-  EXPECT_EQ(calc.state.zaehler, 0);
-  EXPECT_EQ(calc.state.rechenart, " ");
-}
-
-TEST_P(OperatorKeys, SignKeyKeepsThePendingOperation) {
-  const char sep = GetParam();
-  KeySession calc(sep);
-  calc.PressAll("6 X -");
-  EXPECT_EQ(calc.display, "-");
-  EXPECT_EQ(calc.state.zustand, "NEG");
-  EXPECT_EQ(calc.state.rechenart, "X");
-  calc.PressAll("2 =");
-  EXPECT_EQ(calc.display, "-12");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, OperatorKeys, ::testing::Values(',', '.'));

@@ -12,8 +12,8 @@
 namespace zirkulon::test {
 namespace {
 
-constexpr std::array<const char*, 17> kKeys = {"0", "1", "2", "5", "7", "9", ".",   "C", "/",
-                                               "X", "-", "-", "+", "=", "=", "x^y", "3"};
+constexpr std::array<const char*, 18> kKeys = {"0", "1", "2", "5", "7", "9", ".",   "C", "/",
+                                               "X", "-", "-", "+", "=", "=", "x^y", "3", "π"};
 
 // Texts a user might leave in the display by typing into it.
 std::string HandEditedText(std::mt19937_64& random, char sep) {
@@ -39,9 +39,9 @@ std::string HandEditedText(std::mt19937_64& random, char sep) {
   return texts[random() % texts.size()];
 }
 
+// Any sequence of keys and hand edits: nothing breaks (the sanitizer build watches), every warning
+// is one of the calculator's, and an operand is never held without an operation pending.
 TEST(RandomKeys, LongRandomSequencesKeepTheStateSound) {
-  const std::set<std::string> tags = {"NONE", "NUMS", "NEG", "OPS"};
-  const std::set<std::string> pending = {" ", "/", "X", "-", "+", "=", "x^y"};
   const std::set<std::string> known_warnings = {
       std::string(kWarningDivisionByZero), std::string(kWarningNegativeRoot),
       std::string(kWarningNotANumber), std::string(kWarningTooLarge)};
@@ -55,9 +55,7 @@ TEST(RandomKeys, LongRandomSequencesKeepTheStateSound) {
       const char* key = kKeys[random() % kKeys.size()];
       calc.Press(key);
 
-      ASSERT_TRUE(tags.count(calc.state.zustand)) << "seed " << seed << " press " << press;
-      ASSERT_TRUE(pending.count(calc.state.rechenart)) << "seed " << seed << " press " << press;
-      ASSERT_TRUE(calc.state.zaehler == 0 || calc.state.zaehler == 1) << "seed " << seed;
+      ASSERT_TRUE(!calc.state.held || calc.state.pending) << "seed " << seed << " press " << press;
     }
     for (const std::string& warning : calc.warnings) {
       ASSERT_TRUE(known_warnings.count(warning)) << warning;

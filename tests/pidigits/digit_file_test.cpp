@@ -73,8 +73,8 @@ TEST(DigitFile, HoldsTheTruncatedPlacesOfPiOnOneLine) {
 TEST(DigitFile, IsReadBesideTheProgram) {
   const DigitTextLoad load = LoadDigitText(BuiltDigitFile().parent_path());
   EXPECT_EQ(load.error, "");
-  EXPECT_EQ(load.kreiszahl.size(), kPlaces + 2);
-  EXPECT_EQ(load.kreiszahl, ReadWholeFile(BuiltDigitFile()).substr(0, kPlaces + 2));
+  EXPECT_EQ(load.digit_text.size(), kPlaces + 2);
+  EXPECT_EQ(load.digit_text, ReadWholeFile(BuiltDigitFile()).substr(0, kPlaces + 2));
 }
 
 }  // namespace

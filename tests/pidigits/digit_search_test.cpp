@@ -51,7 +51,7 @@ TEST(DigitSearch, AnswersOnTheDigitFile) {
 }
 
 TEST(DigitSearch, FindsLongRunsCutFromTheDigitFile) {
-  const std::string& kreiszahl = BuiltDigitText();
+  const std::string& digit_text = BuiltDigitText();
   struct Run {
     int first_place;
     std::size_t length;
@@ -62,10 +62,10 @@ TEST(DigitSearch, FindsLongRunsCutFromTheDigitFile) {
       {49989, 12},  // the very last places
   };
   for (const Run& run : runs) {
-    const std::string typed = kreiszahl.substr(1 + run.first_place, run.length);
-    ASSERT_EQ(kreiszahl.find(typed, 2), 1u + run.first_place)
+    const std::string typed = digit_text.substr(1 + run.first_place, run.length);
+    ASSERT_EQ(digit_text.find(typed, 2), 1u + run.first_place)
         << "the run from place " << run.first_place << " also occurs earlier; cut another one";
-    EXPECT_EQ(SearchDigits(typed, kreiszahl, ','), FoundAt(typed, run.first_place))
+    EXPECT_EQ(SearchDigits(typed, digit_text, ','), FoundAt(typed, run.first_place))
         << "run from place " << run.first_place;
   }
 }

@@ -47,34 +47,38 @@ TEST(DigitTextItem, EndsAtCommaOrLineEnd) {
 
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
-// First items of digit files that do not hold π's digits.
-const std::string kNotDigitTexts[] = {
-    "",
-    "hello world",
-    kByteOrderMark + "3.14159",
-    "3.",  // no decimal place
-    "3",
-    "3.14x",
-    "3.14 159",
-    "3.1\r4",
-    "\t3.14159",  // only spaces are skipped before an item
-    "-3.14159",
-    "03.14159",
-    "31.4159",
-    "3..14159",
-    "3:14159",   // the character after '9'
-    "3./14159",  // the character before '0'
-    std::string("3.14") + '\0' + "159",
-    "\177ELF\2\1\1",  // the start of a program
-    "3.14\xC2\xB9",   // a superscript one
+// First items of digit files, and whether they hold π's digits in the form of the digit text.
+const struct {
+  std::string item;
+  bool is_digit_text;
+} kItems[] = {
+    {"3.1", true},
+    {"3.14159", true},
+    {"3.0000000000", true},
+    {"3.1415926535897932384626433832795", true},
+    {"", false},
+    {"hello world", false},
+    {kByteOrderMark + "3.14159", false},
+    {"3.", false},  // no decimal place
+    {"3", false},
+    {"3.14x", false},
+    {"3.14 159", false},
+    {"3.1\r4", false},
+    {"\t3.14159", false},  // only spaces are skipped before an item
+    {"-3.14159", false},
+    {"03.14159", false},
+    {"31.4159", false},
+    {"3..14159", false},
+    {"3:14159", false},   // the character after '9'
+    {"3./14159", false},  // the character before '0'
+    {std::string("3.14") + '\0' + "159", false},
+    {"\177ELF\2\1\1", false},  // the start of a program
+    {"3.14\xC2\xB9", false},   // a superscript one
 };
 
 TEST(DigitTextItem, DigitTextIsThreePointAndDecimalDigits) {
-  for (const char* item : {"3.1", "3.14159", "3.0000000000", "3.1415926535897932384626433832795"}) {
-    EXPECT_TRUE(IsDigitText(item)) << "item: «" << item << "»";
-  }
-  for (const std::string& item : kNotDigitTexts) {
-    EXPECT_FALSE(IsDigitText(item)) << "item: «" << item << "»";
+  for (const auto& entry : kItems) {
+    EXPECT_EQ(IsDigitText(entry.item), entry.is_digit_text) << "item: «" << entry.item << "»";
   }
 }
 
@@ -125,7 +129,7 @@ TEST_F(DigitFileFolders, ReadsTheFirstItemOfTheFileBesideTheProgram) {
   for (const ItemCase& c : cases) {
     WriteFile(BesideProgram(), c.content);
     const DigitTextLoad load = LoadDigitText(ProgramFolder());
-    EXPECT_EQ(load.kreiszahl, c.item) << "content: «" << c.content << "»";
+    EXPECT_EQ(load.digit_text, c.item) << "content: «" << c.content << "»";
     EXPECT_EQ(load.error, "") << "content: «" << c.content << "»";
   }
 }
@@ -135,13 +139,14 @@ TEST_F(DigitFileFolders, FileWithoutTheDigitsIsRefusedNamingIt) {
   WriteFile(InDataFolder(), "3.14159\n");
   const std::string not_pi =
       kCannotRead + ("„" + BesideProgram().string() + "“ enthält nicht die Ziffern von π");
-  for (const std::string& item : kNotDigitTexts) {
-    if (item.empty()) continue;  // an empty file has a message of its own
+  for (const auto& entry : kItems) {
+    // An empty file has a message of its own.
+    if (entry.is_digit_text || entry.item.empty()) continue;
     for (const char* line_end : {"", "\n", "\r\n", ",3.14159\n"}) {
-      const std::string content = item + line_end;
+      const std::string content = entry.item + line_end;
       WriteFile(BesideProgram(), content);
       const DigitTextLoad load = LoadDigitText(ProgramFolder());
-      EXPECT_EQ(load.kreiszahl, "") << "content: «" << content << "»";
+      EXPECT_EQ(load.digit_text, "") << "content: «" << content << "»";
       EXPECT_THAT(load.error, StartsWith(not_pi)) << "content: «" << content << "»";
     }
   }
@@ -163,7 +168,7 @@ TEST_F(DigitFileFolders, FileWithoutTheDigitsIsRefusedNamingIt) {
 TEST_F(DigitFileFolders, MissingFileNamesBothPlacesTriedCleanly) {
   // The folder as a caller might spell it; the message names it without "." and "..".
   const DigitTextLoad load = LoadDigitText(Root() / "bin" / "." / ".." / "bin");
-  EXPECT_EQ(load.kreiszahl, "");
+  EXPECT_EQ(load.digit_text, "");
   EXPECT_EQ(load.error, kCannotRead + ("Die Datei wurde weder unter „" + BesideProgram().string() +
                                        "“ noch unter „" + InDataFolder().string() + "“ gefunden."));
 }
@@ -171,7 +176,7 @@ TEST_F(DigitFileFolders, MissingFileNamesBothPlacesTriedCleanly) {
 TEST_F(DigitFileFolders, FallsBackToTheDataFolder) {
   WriteFile(InDataFolder(), "3.14159\n");
   const DigitTextLoad load = LoadDigitText(ProgramFolder());
-  EXPECT_EQ(load.kreiszahl, "3.14159");
+  EXPECT_EQ(load.digit_text, "3.14159");
   EXPECT_EQ(load.error, "");
 
   WriteFile(InDataFolder(), "hello world\n");
@@ -183,7 +188,7 @@ TEST_F(DigitFileFolders, FallsBackToTheDataFolder) {
 TEST_F(DigitFileFolders, ProgramFolderWinsOverTheDataFolder) {
   WriteFile(BesideProgram(), "3.1415\n");
   WriteFile(InDataFolder(), "3.14159\n");
-  EXPECT_EQ(LoadDigitText(ProgramFolder()).kreiszahl, "3.1415");
+  EXPECT_EQ(LoadDigitText(ProgramFolder()).digit_text, "3.1415");
 }
 
 // A file beside the program that is there but cannot be read, however good the one in the data
@@ -219,7 +224,7 @@ TEST_P(BrokenDigitFile, IsReportedAsWhatItIs) {
     GTEST_SKIP() << "running as root: permissions do not keep the file from being read";
   }
   const DigitTextLoad load = LoadDigitText(ProgramFolder());
-  EXPECT_EQ(load.kreiszahl, "");
+  EXPECT_EQ(load.digit_text, "");
   EXPECT_EQ(load.error, kCannotRead + ("„" + BesideProgram().string() + "“" + c.message));
 }
 

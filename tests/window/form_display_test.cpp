@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "form_test_support.h"
+#include "tests/window/form_test_support.h"
 #include "tests/with_separator.h"
 
 using zirkulon::Form1;

@@ -15,9 +15,10 @@
 #include <optional>
 #include <string>
 
-#include "control_layout.h"
-#include "form1.h"
+#include "tests/key_with_caption.h"
 #include "tools/built_digit_text.h"
+#include "window/control_layout.h"
+#include "window/form1.h"
 
 // Shared by the window tests: the real digit file of the build, the keys by caption, a watchdog
 // for modal boxes, and the fixture that puts them together.
@@ -37,7 +38,7 @@ inline QLineEdit* Readout(QWidget& form) {
 // The calculator key with this caption on the keypad ("7", "+", "x^y", "π", "C", "."), found
 // through the window's control table.
 inline QPushButton* Key(QWidget& form, const QString& caption) {
-  const std::optional<CalculatorKey> key = KeyWithCaption(caption.toStdString());
+  const std::optional<zirkulon::Key> key = KeyWithCaption(caption.toStdString());
   for (const ControlPlace& place : kControlPlaces) {
     if (key && place.key == key) return Control<QPushButton>(form, std::string(place.name).c_str());
   }

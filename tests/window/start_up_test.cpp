@@ -1,5 +1,5 @@
 // Start-up: credits, start values, a failed start with and without a box, Qt's German texts.
-#include "start_up.h"
+#include "window/start_up.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "form_test_support.h"
-#include "german_qt_texts.h"
+#include "tests/window/form_test_support.h"
+#include "window/german_qt_texts.h"
 
 using zirkulon::Form1;
 using namespace zirkulon::test;

@@ -1,0 +1,39 @@
+#include "calculator/keypad.h"
+
+#include <utility>
+#include <variant>
+
+#include "calculator/clear_key.h"
+#include "calculator/number_keys.h"
+#include "calculator/operator_keys.h"
+#include "calculator/pi_key.h"
+
+namespace zirkulon {
+namespace {
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+  using Handlers::operator()...;
+};
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+}  // namespace
+
+KeyOutcome PressKey(CalculatorState& state, std::string display, const Key& key,
+                    const KeyContext& context) {
+  KeyOutcome outcome{std::move(display), {}};
+  std::string& shown = outcome.display;
+  const char sep = context.sep;
+  std::visit(Overloaded{
+                 [&](DigitKey digit) { PressDigit(state, shown, digit, sep); },
+                 [&](DecimalPointKey) { PressDecimalPoint(state, shown, sep); },
+                 [&](Operator op) { outcome.warning = PressOperator(state, shown, op, sep); },
+                 [&](ClearKey) { PressClear(state, shown, sep); },
+                 [&](PiKey) { PressPi(state, shown, context.digit_text, sep); },
+             },
+             key);
+  return outcome;
+}
+
+}  // namespace zirkulon

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "calculator/calculator_state.h"
+
+namespace zirkulon {
+
+inline constexpr std::size_t kPiDisplayLength = 50000;
+
+// The π key: the display becomes the first 50,000 characters of the digit text («3.» and the
+// decimal places of π) with its full stop written as sep, and the calculator takes it as a number
+// being typed that has its separator, so that digit keys append to it.
+void PressPi(CalculatorState& state, std::string& display, std::string_view digit_text, char sep);
+
+}  // namespace zirkulon
