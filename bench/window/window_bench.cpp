@@ -152,6 +152,30 @@ void DigitKeyOnLongDisplay(benchmark::State& state) {
 }
 BENCHMARK(DigitKeyOnLongDisplay)->Unit(benchmark::kMicrosecond);
 
+// A digit key on a display that the user filled by hand with 50,000 digits (pasted over the
+// whole text), so that the calculator appends the digit to the edited text.
+void DigitKeyOnHandTypedDisplay(benchmark::State& state) {
+  ShownForm shown;
+  QGuiApplication::clipboard()->setText(QString(50000, u'1'));
+  shown.Press("Number5");  // a number is being typed: the next digit goes to its end
+  for (auto _ : state) {
+    state.PauseTiming();
+    shown.readout->setFocus();
+    shown.readout->selectAll();
+    shown.readout->paste();
+    shown.Repaint();
+    if (shown.readout->text().size() != 50000) std::abort();
+    state.ResumeTiming();
+    shown.Press("Number7");
+    shown.Repaint();
+  }
+  // The pasted digits, the digit and the separator.
+  if (shown.readout->text().size() != 50002 || shown.readout->text().at(50000) != u'7') {
+    std::abort();
+  }
+}
+BENCHMARK(DigitKeyOnHandTypedDisplay)->Unit(benchmark::kMicrosecond);
+
 // The yardstick: a plain QLineEdit of the display's size and font, given the same two texts.
 void PlainLineEditSetText(benchmark::State& state) {
   ShownForm shown;  // only for the display's size and font
