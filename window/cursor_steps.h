@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Where the cursor goes in a single line of text, found by looking only around the cursor, so
+// that a step costs the same in a text of 50,000 characters as in a short one.
+namespace zirkulon {
+
+// The next and the previous place between two user-perceived characters (grapheme clusters): a
+// step never splits a surrogate pair, nor a letter from its accents.
+qsizetype NextCharacter(const QString& text, qsizetype position);
+qsizetype PreviousCharacter(const QString& text, qsizetype position);
+
+// The same place, or the nearest one before it: for the start of a part of the text laid out.
+qsizetype CharacterStartAtOrBefore(const QString& text, qsizetype position);
+
+// Word steps as a text box takes them: a run of separators such as "," or "-" is a word of its
+// own, and spaces after a word belong to it.
+qsizetype NextWord(const QString& text, qsizetype position);
+qsizetype PreviousWord(const QString& text, qsizetype position);
+
+// Backspace takes one code point, a surrogate pair whole: an accent can be taken off its letter.
+qsizetype PreviousCodePoint(const QString& text, qsizetype position);
+
+}  // namespace zirkulon

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include "window/editable_text.h"
+#include "window/visible_line.h"
+
+class QMenu;
+class QStyleOptionFrame;
+
+namespace zirkulon {
+
+// A one-line text box for texts of any length: it keeps the whole text and lays out and paints
+// only the part in view, so that a key costs the same at 50,000 characters as at two. It edits
+// and looks as the platform's own text box does: the keys, the mouse, the X11 selection, undo,
+// the standard context menu in Qt's own words, input methods and the style's frame.
+class LongTextBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit LongTextBox(QWidget* parent = nullptr);
+
+  // A program's text: the cursor goes to its end and nothing before it can be undone.
+  void SetText(const QString& text);
+  const QString& Text() const { return text_.Text(); }
+  // The most characters typing and pasting may leave; a longer text is cut to it.
+  void SetMaxLength(qsizetype max_length);
+  qsizetype MaxLength() const { return text_.MaxLength(); }
+  void SetAlignment(Qt::Alignment alignment);
+  Qt::Alignment Alignment() const { return alignment_; }
+
+  qsizetype CursorPosition() const { return text_.Cursor(); }
+  void SetCursorPosition(qsizetype position);
+  bool HasSelectedText() const { return text_.HasSelection(); }
+  QString SelectedText() const { return text_.SelectedText(); }
+  qsizetype SelectionStart() const { return text_.HasSelection() ? text_.SelectionStart() : -1; }
+  qsizetype SelectionLength() const { return text_.SelectionEnd() - text_.SelectionStart(); }
+  void SetSelection(qsizetype start, qsizetype length);
+  void SelectAll();
+  void Deselect();
+  // Replaces `length` characters at `start` as the user would (a screen reader's edit).
+  void ReplaceText(qsizetype start, qsizetype length, const QString& text);
+
+  void Cut();
+  void Copy() const;
+  void Paste();
+  void Undo();
+  void Redo();
+  bool IsUndoAvailable() const { return text_.IsUndoAvailable(); }
+  bool IsRedoAvailable() const { return text_.IsRedoAvailable(); }
+
+  // The text position nearest to a point of the box.
+  qsizetype CursorPositionAt(const QPoint& point) const;
+  // Where the text is drawn: the style's contents less the box's own side margins, one line of
+  // the font high.
+  QRect TextStrip() const;
+  // The box of a character in view, in the box's coordinates; empty for one out of view.
+  QRect CharacterRect(qsizetype position) const;
+  QRect CursorRect() const;
+
+  // The standard menu of a text box; the caller owns it.
+  QMenu* CreateStandardContextMenu();
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+ signals:
+  // The user changed the text (typing, pasting, cutting, undo, an input method).
+  void TextEdited(const QString& text);
+  // The text changed, by the user or by the program.
+  void TextChanged(const QString& text);
+  void ReturnPressed();
+  void SelectionChanged();
+  void CursorPositionChanged();
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+
+ private:
+  enum class Origin { kProgram, kUser };
+
+  // Runs a change of the text, the cursor or the selection, then tells about it: signals,
+  // accessibility events, the X11 selection's owner, and the repaint.
+  template <class Steps>
+  void Change(Origin origin, Steps&& change);
+  void InitStyleOption(QStyleOptionFrame* option) const;
+  // Lays out the part in view, if anything changed since it was last laid out.
+  void LayOut() const;
+  bool HandleKey(QKeyEvent* event);
+  void SelectWordAt(qsizetype position);
+  void CopyTo(int mode) const;
+  void CommitPreedit();
+  void ShowCursor(bool visible);
+
+  EditableText text_;
+  // Laid out when it is looked at, from the text as it stands then.
+  mutable VisibleLine line_;
+  mutable bool laid_out_ = false;
+  Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+
+  QString preedit_;
+  int preedit_cursor_ = 0;
+  bool preedit_hides_cursor_ = false;
+  QList<QTextLayout::FormatRange> preedit_formats_;
+
+  bool cursor_visible_ = false;
+  bool blink_on_ = true;
+  QBasicTimer blink_timer_;
+  QElapsedTimer triple_click_timer_;
+  QPoint triple_click_at_;
+};
+
+}  // namespace zirkulon
