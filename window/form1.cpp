@@ -18,6 +18,7 @@
 #include "pidigits/digit_search.h"
 #include "window/control_layout.h"
 #include "window/credits.h"
+#include "window/long_text_box.h"
 #include "window/readout_font.h"
 #include "window/search_result_label.h"
 #include "window/undo_history_bound.h"
@@ -51,7 +52,12 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
       control = new QLabel(caption, parent);
       break;
     case ControlKind::kTextBox:
-      control = new QLineEdit(parent);
+      // The display holds texts of 50,000 characters and more; it lays out only what it shows.
+      if (place.role == ControlRole::kDisplay) {
+        control = new LongTextBox(parent);
+      } else {
+        control = new QLineEdit(parent);
+      }
       break;
     case ControlKind::kButton: {
       auto* button = new QPushButton(caption, parent);
@@ -105,7 +111,7 @@ Form1::Form1(std::string digit_text, QWidget* parent)
   }
   // Enter in either text box runs the search, as the search key does.
   connect(search_box_, &QLineEdit::returnPressed, this, &Form1::Search);
-  connect(display_, &QLineEdit::returnPressed, this, &Form1::Search);
+  connect(display_, &LongTextBox::ReturnPressed, this, &Form1::Search);
 
   std::string display;
   StartCalculator(state_, display, sep_);
@@ -157,16 +163,15 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
       break;
     }
     case ControlRole::kDisplay: {
-      display_ = text_box;
-      text_box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      display_ = qobject_cast<LongTextBox*>(control);
+      display_->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
       QFont sans(QStringLiteral("Sans Serif"), 18);
       sans.setStyleHint(QFont::SansSerif);
-      text_box->setFont(sans);
-      display_font_ = new ReadoutFont(text_box);
-      // The text box's own limit cuts typing and pastes to the room left before they go in; the
-      // program's texts may be longer (see ShowDisplay).
-      text_box->setMaxLength(static_cast<int>(kReadoutTypingLimit));
-      new UndoHistoryBound(text_box);
+      display_->setFont(sans);
+      display_font_ = new ReadoutFont(display_);
+      // The display's own limit cuts typing and pastes to the room left before they go in; the
+      // program's texts may be longer (see ShowDisplay). It bounds its undo history itself.
+      display_->SetMaxLength(kReadoutTypingLimit);
       break;
     }
     case ControlRole::kCredits:
@@ -189,7 +194,7 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
 
 void Form1::PressCalculatorKey(const Key& key) {
   const KeyOutcome outcome =
-      PressKey(state_, display_->text().toStdString(), key, {sep_, digit_text_});
+      PressKey(state_, display_->Text().toStdString(), key, {sep_, digit_text_});
   // The warning comes while the key is evaluating, before the display shows the outcome.
   if (!outcome.warning.empty()) ShowWarning(outcome.warning);
   // Typing keys keep the end of the number in view, where the digits appear; the other keys show
@@ -203,13 +208,12 @@ void Form1::ShowDisplay(const std::string& text, CursorAt cursor) {
   const QString shown = QString::fromStdString(text);
   // The user may type up to the limit, or up to the length of the program's own latest text
   // when that is longer (π with digits appended). The limit is raised before a longer text goes
-  // in, so that it is not cut, and lowered after a shorter one; changing it costs no layout.
-  const int limit = static_cast<int>(std::max(kReadoutTypingLimit, shown.size()));
-  if (limit > display_->maxLength()) display_->setMaxLength(limit);
-  // Laying out a 50,000-character line is the costly part; skip it when nothing changed.
-  if (shown != display_->text()) display_font_->SetText(shown);
-  if (limit < display_->maxLength()) display_->setMaxLength(limit);
-  display_->setCursorPosition(cursor == CursorAt::kStart ? 0 : static_cast<int>(shown.size()));
+  // in, so that it is not cut, and lowered after a shorter one.
+  const qsizetype limit = std::max(kReadoutTypingLimit, shown.size());
+  if (limit > display_->MaxLength()) display_->SetMaxLength(limit);
+  if (shown != display_->Text()) display_font_->SetText(shown);
+  if (limit < display_->MaxLength()) display_->SetMaxLength(limit);
+  display_->SetCursorPosition(cursor == CursorAt::kStart ? 0 : shown.size());
 }
 
 void Form1::ShowWarning(std::string_view text) {
@@ -224,7 +228,7 @@ void Form1::Search() {
 }
 
 void Form1::CopyDisplay() {
-  QGuiApplication::clipboard()->setText(display_->text());
+  QGuiApplication::clipboard()->setText(display_->Text());
 }
 
 }  // namespace zirkulon

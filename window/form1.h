@@ -13,6 +13,7 @@ class QLineEdit;
 namespace zirkulon {
 
 struct ControlPlace;
+class LongTextBox;
 class ReadoutFont;
 
 // The program's only window: the digit search at the top, the calculator in its frame below, the
@@ -45,7 +46,7 @@ class Form1 : public QWidget {
   CalculatorState state_;
   char sep_;
 
-  QLineEdit* display_ = nullptr;
+  LongTextBox* display_ = nullptr;
   QLineEdit* search_box_ = nullptr;
   QLabel* search_result_ = nullptr;
   ReadoutFont* display_font_ = nullptr;

@@ -2,11 +2,10 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
+
+#include "window/long_text_box.h"
 
 namespace zirkulon {
 namespace {
@@ -19,36 +18,26 @@ constexpr qreal kPointStep = 0.25;
 constexpr qsizetype kLongestNumberLength = 31;
 constexpr QStringView kNumberCharacters = u"0123456789,.-";
 
-// QLineEdit keeps two pixels free on either side of its text.
-constexpr int kLineEditSideMargin = 2;
-
-// The width the display has for its text: its contents as its style frames them, less the text
-// margins and the line edit's own side margins.
-int TextWidth(const QLineEdit& edit) {
-  QStyle* style = edit.style();
-  QStyleOptionFrame option;
-  option.initFrom(&edit);
-  option.rect = edit.contentsRect();
-  option.lineWidth =
-      edit.hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
-  option.state |= QStyle::State_Sunken;
-  const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
-                             .marginsRemoved(edit.textMargins());
-  return contents.width() - 2 * kLineEditSideMargin;
-}
-
 qreal SnapDown(qreal point_size) {
   return std::floor(point_size / kPointStep) * kPointStep;
 }
 
 }  // namespace
 
-ReadoutFont::ReadoutFont(QLineEdit* readout)
+ReadoutFont::ReadoutFont(LongTextBox* readout)
     : QObject(readout),
       readout_(readout),
       design_(readout->font()),
       narrow_(design_),
-      text_width_(TextWidth(*readout)) {
+      text_width_(readout->TextStrip().width()) {
+  connect(readout_, &LongTextBox::TextEdited, this, [this](const QString& text) {
+    const QFont font = FontFor(text);
+    if (font != readout_->font()) readout_->setFont(font);
+  });
+}
+
+void ReadoutFont::SetUpNarrowFace() {
+  narrow_set_up_ = true;
   narrow_.setStretch(QFont::SemiCondensed);
   // Without a narrower face of its own Qt squeezes the family's glyphs, which reads worse than
   // the face at a smaller size.
@@ -70,31 +59,24 @@ ReadoutFont::ReadoutFont(QLineEdit* readout)
   // No number longer than this fits even at the smallest size. A text of narrower letters typed
   // by hand keeps the design font beyond this length too.
   longest_fitting_length_ = static_cast<qsizetype>(text_width_ / narrowest);
-
-  connect(readout_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    const QFont font = FontFor(text);
-    if (font != readout_->font()) readout_->setFont(font);
-  });
 }
 
 void ReadoutFont::SetText(const QString& text) {
+  // The display lays out only what is in view, so the order of font and text costs nothing.
   const QFont font = FontFor(text);
-  if (font == readout_->font()) {
-    readout_->setText(text);
-  } else if (text.size() < readout_->text().size()) {
-    // A new font lays out the text that is in the display again: change it while the shorter of
-    // the two texts is in, so that a long one is laid out only once.
-    readout_->setText(text);
-    readout_->setFont(font);
-  } else {
-    readout_->setFont(font);
-    readout_->setText(text);
-  }
+  if (font != readout_->font()) readout_->setFont(font);
+  readout_->SetText(text);
 }
 
-QFont ReadoutFont::FontFor(const QString& text) const {
+QFont ReadoutFont::FontFor(const QString& text) {
   // A text that cannot fit even at the smallest size needs no measuring; the π text is one.
-  if (text.size() > longest_fitting_length_ || Fits(design_, text)) return design_;
+  // Before the narrow face is measured, a character per pixel bounds what could fit.
+  if (text.size() > (narrow_set_up_ ? longest_fitting_length_ : text_width_)) return design_;
+  if (Fits(design_, text)) return design_;
+  if (!narrow_set_up_) {
+    SetUpNarrowFace();
+    if (text.size() > longest_fitting_length_) return design_;
+  }
   const QFont narrow = Narrow(LargestFittingSize(text, design_.pointSizeF(), smallest_point_size_));
   return Fits(narrow, text) ? narrow : design_;
 }

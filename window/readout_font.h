@@ -4,9 +4,11 @@
 #include <QObject>
 #include <QString>
 
-class QLineEdit;
+
 
 namespace zirkulon {
+
+class LongTextBox;
 
 // Keeps the display's text in a font it fits in. A text that fits the display's design font keeps
 // it; a longer one gets the family's narrower face, just as small as it needs, down to the size
@@ -18,25 +20,28 @@ class ReadoutFont : public QObject {
 
  public:
   // Takes the display's font, as set, for its design font, and follows the user's edits.
-  explicit ReadoutFont(QLineEdit* readout);
+  explicit ReadoutFont(LongTextBox* readout);
 
-  // Puts text into the display in the font it fits in, laying it out once.
+  // Puts text into the display in the font it fits in.
   void SetText(const QString& text);
 
  private:
-  QFont FontFor(const QString& text) const;
+  QFont FontFor(const QString& text);
+  // Measures the narrow face: the first time a text needs it, not at start.
+  void SetUpNarrowFace();
   bool Fits(const QFont& font, const QString& text) const;
   QFont Narrow(qreal point_size) const;
   // The largest size of the narrow face below `below`, down to smallest, at which text fits;
   // smallest when none does.
   qreal LargestFittingSize(const QString& text, qreal below, qreal smallest) const;
 
-  QLineEdit* readout_;
+  LongTextBox* readout_;
   QFont design_;
   QFont narrow_;
   int text_width_;
-  qreal smallest_point_size_;
-  qsizetype longest_fitting_length_;
+  bool narrow_set_up_ = false;
+  qreal smallest_point_size_ = 0;
+  qsizetype longest_fitting_length_ = 0;
 };
 
 }  // namespace zirkulon

@@ -22,6 +22,7 @@
 
 #include "tools/built_digit_text.h"
 #include "window/form1.h"
+#include "window/long_text_box.h"
 
 extern char** environ;
 
@@ -93,7 +94,7 @@ T* Control(QWidget& form, const char* name) {
 // The window with the π text in its display.
 struct ShownForm {
   zirkulon::Form1 form{zirkulon::BuiltDigitText()};
-  QLineEdit* readout = Control<QLineEdit>(form, "Readout");
+  zirkulon::LongTextBox* readout = Control<zirkulon::LongTextBox>(form, "Readout");
   ShownForm() {
     form.show();
     QCoreApplication::processEvents();
@@ -115,7 +116,7 @@ void PiKey(benchmark::State& state) {
     shown.Press("Euro");
     shown.Repaint();
   }
-  if (shown.readout->text().size() != 50000) std::abort();
+  if (shown.readout->Text().size() != 50000) std::abort();
 }
 BENCHMARK(PiKey)->Unit(benchmark::kMicrosecond);
 
@@ -134,7 +135,7 @@ void PiKeyAfterSmallerFont(benchmark::State& state) {
     shown.Press("Euro");
     shown.Repaint();
   }
-  if (shown.readout->text().size() != 50000 || shown.readout->font() != design) std::abort();
+  if (shown.readout->Text().size() != 50000 || shown.readout->font() != design) std::abort();
 }
 BENCHMARK(PiKeyAfterSmallerFont)->Unit(benchmark::kMicrosecond);
 
@@ -148,7 +149,7 @@ void DigitKeyOnLongDisplay(benchmark::State& state) {
     shown.Press("Number7");
     shown.Repaint();
   }
-  if (shown.readout->text().size() != 50001) std::abort();
+  if (shown.readout->Text().size() != 50001) std::abort();
 }
 BENCHMARK(DigitKeyOnLongDisplay)->Unit(benchmark::kMicrosecond);
 
@@ -161,16 +162,16 @@ void DigitKeyOnHandTypedDisplay(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     shown.readout->setFocus();
-    shown.readout->selectAll();
-    shown.readout->paste();
+    shown.readout->SelectAll();
+    shown.readout->Paste();
     shown.Repaint();
-    if (shown.readout->text().size() != 50000) std::abort();
+    if (shown.readout->Text().size() != 50000) std::abort();
     state.ResumeTiming();
     shown.Press("Number7");
     shown.Repaint();
   }
   // The pasted digits, the digit and the separator.
-  if (shown.readout->text().size() != 50002 || shown.readout->text().at(50000) != u'7') {
+  if (shown.readout->Text().size() != 50002 || shown.readout->Text().at(50000) != u'7') {
     std::abort();
   }
 }
@@ -184,12 +185,12 @@ void PlainLineEditSetText(benchmark::State& state) {
   QLineEdit plain(&window);
   plain.setGeometry(shown.readout->geometry());
   plain.setFont(shown.readout->font());
-  plain.setAlignment(shown.readout->alignment());
+  plain.setAlignment(shown.readout->Alignment());
   // The default limit of 32,767 characters would cut both texts to the same one.
   plain.setMaxLength(std::numeric_limits<int>::max());
   window.show();
   shown.Press("Euro");
-  const QString pi = shown.readout->text();
+  const QString pi = shown.readout->Text();
   const QString pi_and_digit = pi + QLatin1Char('7');
   for (auto _ : state) {
     state.PauseTiming();
@@ -213,12 +214,12 @@ void PasteIntoDisplay(benchmark::State& state, bool in_front_of_pi) {
   for (auto _ : state) {
     state.PauseTiming();
     shown.Press(in_front_of_pi ? "Euro" : "Cancel");
-    shown.readout->setCursorPosition(in_front_of_pi ? 0 : 2);
+    shown.readout->SetCursorPosition(in_front_of_pi ? 0 : 2);
     state.ResumeTiming();
-    shown.readout->paste();
+    shown.readout->Paste();
     shown.Repaint();
   }
-  state.counters["length"] = static_cast<double>(shown.readout->text().size());
+  state.counters["length"] = static_cast<double>(shown.readout->Text().size());
 }
 BENCHMARK_CAPTURE(PasteIntoDisplay, in_front_of_pi, true)
     ->Arg(1 << 20)
@@ -239,18 +240,28 @@ long ResidentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// Pastes the clipboard over the whole text of a text box: the search box or the display.
+void PasteOverAll(QWidget* box) {
+  if (auto* line_edit = qobject_cast<QLineEdit*>(box)) {
+    line_edit->selectAll();
+    line_edit->paste();
+  } else if (auto* display = qobject_cast<zirkulon::LongTextBox*>(box)) {
+    display->SelectAll();
+    display->Paste();
+  } else {
+    std::abort();
+  }
+}
+
 // What a number of pastes of 50,000 digits over the whole text of a text box, then "+", leave
 // behind in memory: the growth of the resident set is reported as growth_KiB.
 void RepeatedPastes(benchmark::State& state, const char* text_box) {
   ShownForm shown;
-  auto* box = Control<QLineEdit>(shown.form, text_box);
+  auto* box = Control<QWidget>(shown.form, text_box);
   QGuiApplication::clipboard()->setText(QString(50000, u'7'));
   const long before = ResidentKiB();
   for (auto _ : state) {
-    for (int paste = 0; paste < state.range(0); ++paste) {
-      box->selectAll();
-      box->paste();
-    }
+    for (int paste = 0; paste < state.range(0); ++paste) PasteOverAll(box);
     shown.Press("Operator3");
   }
   state.counters["growth_KiB"] = static_cast<double>(ResidentKiB() - before);
