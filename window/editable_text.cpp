@@ -128,8 +128,8 @@ void EditableText::Unapply(const Edit& edit) {
   cursor_ = anchor_ = edit.at + edit.removed.size();
 }
 
-void EditableText::Record(std::vector<Edit> edits, qsizetype cursor_before,
-                          qsizetype anchor_before, Joining joining) {
+void EditableText::Record(std::vector<Edit> edits, qsizetype cursor_before, qsizetype anchor_before,
+                          Joining joining) {
   if (edits.empty()) return;
   redo_.clear();
   qsizetype changed = 0;

@@ -288,16 +288,23 @@ bool LongTextBox::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     // The editing keys belong to the box while it has the focus, before any shortcut.
     auto* key = static_cast<QKeyEvent*>(event);
-    const QKeySequence::StandardKey ours[] = {
-        QKeySequence::Copy,           QKeySequence::Paste,
-        QKeySequence::Cut,            QKeySequence::Undo,
-        QKeySequence::Redo,           QKeySequence::SelectAll,
-        QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
-        QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
-        QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
-        QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine,
-        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
-        QKeySequence::DeleteCompleteLine};
+    const QKeySequence::StandardKey ours[] = {QKeySequence::Copy,
+                                              QKeySequence::Paste,
+                                              QKeySequence::Cut,
+                                              QKeySequence::Undo,
+                                              QKeySequence::Redo,
+                                              QKeySequence::SelectAll,
+                                              QKeySequence::MoveToNextWord,
+                                              QKeySequence::MoveToPreviousWord,
+                                              QKeySequence::SelectNextWord,
+                                              QKeySequence::SelectPreviousWord,
+                                              QKeySequence::MoveToStartOfLine,
+                                              QKeySequence::MoveToEndOfLine,
+                                              QKeySequence::SelectStartOfLine,
+                                              QKeySequence::SelectEndOfLine,
+                                              QKeySequence::DeleteStartOfWord,
+                                              QKeySequence::DeleteEndOfWord,
+                                              QKeySequence::DeleteCompleteLine};
     if (std::any_of(std::begin(ours), std::end(ours), [key](auto k) { return key->matches(k); })) {
       key->accept();
       return true;
@@ -490,7 +497,8 @@ QVariant LongTextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
   const QString& text = text_.Text();
   const qsizetype cursor = text_.Cursor();
   // A long text is told as the stretch around the cursor, with positions within it.
-  const qsizetype from = std::max<qsizetype>(0, std::min(cursor, text_.Anchor()) - kSurroundingReach);
+  const qsizetype from =
+      std::max<qsizetype>(0, std::min(cursor, text_.Anchor()) - kSurroundingReach);
   const qsizetype to = std::min(text.size(), std::max(cursor, text_.Anchor()) + kSurroundingReach);
   switch (query) {
     case Qt::ImEnabled:

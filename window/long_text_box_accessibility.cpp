@@ -103,8 +103,8 @@ class LongTextBoxAccessible : public QAccessibleWidget,
 };
 
 QAccessibleInterface* CreateAccessible(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String(LongTextBox::staticMetaObject.className()) &&
-      object != nullptr && object->isWidgetType()) {
+  if (class_name == QLatin1String(LongTextBox::staticMetaObject.className()) && object != nullptr &&
+      object->isWidgetType()) {
     return new LongTextBoxAccessible(static_cast<LongTextBox*>(object));
   }
   return nullptr;

@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QString>
 
-
-
 namespace zirkulon {
 
 class LongTextBox;

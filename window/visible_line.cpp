@@ -4,8 +4,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
-#include <QTextLine>
 #include <QStyle>
+#include <QTextLine>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -128,8 +128,8 @@ void VisibleLine::LayOutAround(qsizetype around, qreal before, qreal after) {
       end_ = CharacterStartAtOrBefore(text, std::min(text.size(), around + reach_after));
     }
     has_preedit_ = !state_.preedit.isEmpty() && IsLaidOut(state_.cursor);
-    layout_ = std::make_unique<QTextLayout>(Printable(QStringView(text).sliced(begin_, end_ - begin_)),
-                                            font_);
+    layout_ = std::make_unique<QTextLayout>(
+        Printable(QStringView(text).sliced(begin_, end_ - begin_)), font_);
     layout_->setCacheEnabled(true);
     QTextOption option = layout_->textOption();
     option.setTextDirection(direction_);

@@ -22,21 +22,20 @@ QStringList Repeated(int count, const QString& key) {
   return QStringList(count, key);
 }
 
-// The strip QLineEdit draws its text in: its contents as the style frames them, less the text
-// margins and the two pixels it keeps free on either side.
-QRect TextStrip(QLineEdit* readout) {
+// The strip a text box draws its text in: its contents as the style frames them, less the two
+// pixels it keeps free on either side.
+QRect TextStrip(zirkulon::LongTextBox* readout) {
   QStyleOptionFrame option;
   option.initFrom(readout);
   option.rect = readout->contentsRect();
   option.lineWidth = readout->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, readout);
   return readout->style()
       ->subElementRect(QStyle::SE_LineEditContents, &option, readout)
-      .marginsRemoved(readout->textMargins())
       .adjusted(2, 0, -2, 0);
 }
 
-qreal ShownWidth(QLineEdit* readout) {
-  return QFontMetricsF(readout->font(), readout).horizontalAdvance(readout->text());
+qreal ShownWidth(zirkulon::LongTextBox* readout) {
+  return QFontMetricsF(readout->font(), readout).horizontalAdvance(readout->Text());
 }
 
 // The text positions at the left and the right edge of the strip: 0 and the text's length when
@@ -45,12 +44,12 @@ struct VisiblePart {
   int first;
   int last;
 };
-VisiblePart Visible(QLineEdit* readout) {
-  readout->repaint();  // the line edit scrolls its text as it paints
+VisiblePart Visible(zirkulon::LongTextBox* readout) {
+  readout->repaint();  // what is in view, as painted
   const QRect strip = TextStrip(readout);
   const int y = strip.center().y();
-  return {readout->cursorPositionAt(QPoint(strip.left(), y)),
-          readout->cursorPositionAt(QPoint(strip.right(), y))};
+  return {static_cast<int>(readout->CursorPositionAt(QPoint(strip.left(), y))),
+          static_cast<int>(readout->CursorPositionAt(QPoint(strip.right(), y)))};
 }
 
 void Search(Form1& form, const QString& typed) {
@@ -110,9 +109,9 @@ class FormDisplayTest : public FormTestCase {
     QLocale::setDefault(kGerman);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QLineEdit* readout = Readout(form);
+    zirkulon::LongTextBox* readout = Readout(form);
     ClickKeys(form, keys);
-    QCOMPARE(readout->text(), display);
+    QCOMPARE(readout->Text(), display);
     QVERIFY(readout->font().pointSizeF() <= 18);
     QVERIFY2(
         ShownWidth(readout) <= TextStrip(readout).width(),
@@ -125,17 +124,17 @@ class FormDisplayTest : public FormTestCase {
 
   void numbersTypedByHandFitToo() {
     Form1& form = this->form();
-    QLineEdit* readout = Readout(form);
+    zirkulon::LongTextBox* readout = Readout(form);
     const QFont design = readout->font();
     readout->setFocus();
-    readout->selectAll();
+    readout->SelectAll();
     QTest::keyClicks(readout, "-1234567890123456789,0123456789");
     QVERIFY(readout->font().pointSizeF() < design.pointSizeF());
     QVERIFY(ShownWidth(readout) <= TextStrip(readout).width());
     QCOMPARE(Visible(readout).first, 0);
-    QCOMPARE(Visible(readout).last, readout->text().size());
+    QCOMPARE(Visible(readout).last, readout->Text().size());
     for (int count = 0; count < 29; ++count) QTest::keyClick(readout, Qt::Key_Backspace);
-    QCOMPARE(readout->text(), "-1");
+    QCOMPARE(readout->Text(), "-1");
     QCOMPARE(readout->font(), design);
   }
 
@@ -148,7 +147,7 @@ class FormDisplayTest : public FormTestCase {
   void fontReturnsToEighteenPointsForAShortText() {
     QFETCH(QStringList, keys);
     Form1& form = this->form();
-    QLineEdit* readout = Readout(form);
+    zirkulon::LongTextBox* readout = Readout(form);
     const QFont design = readout->font();
     QCOMPARE(design.pointSizeF(), 18);
     ClickKeys(form, {"1", "/", "7", "="});
@@ -173,14 +172,14 @@ class FormDisplayTest : public FormTestCase {
     QFETCH(QStringList, keys);
     QFETCH(bool, start_in_view);
     Form1& form = this->form();
-    QLineEdit* readout = Readout(form);
+    zirkulon::LongTextBox* readout = Readout(form);
     const QFont design = readout->font();
     ClickKeys(form, keys);
     QCOMPARE(readout->font(), design);
     const VisiblePart visible = Visible(readout);
-    const int length = readout->text().size();
+    const int length = readout->Text().size();
     if (start_in_view) {
-      QVERIFY(readout->text().startsWith(keys.first() == "π" ? "3,14" : "4444"));
+      QVERIFY(readout->Text().startsWith(keys.first() == "π" ? "3,14" : "4444"));
       QCOMPARE(visible.first, 0);
       QVERIFY(visible.last < length);
     } else {
@@ -200,11 +199,11 @@ class FormDisplayTest : public FormTestCase {
     QFETCH(int, length);
     Form1& form = this->form();
     ClickKeys(form, keys);
-    QLineEdit* readout = Readout(form);
+    zirkulon::LongTextBox* readout = Readout(form);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(readout);
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Value).size(), length);
-    QCOMPARE(accessible->text(QAccessible::Value), readout->text());
+    QCOMPARE(accessible->text(QAccessible::Value), readout->Text());
     QCOMPARE(accessible->textInterface()->characterCount(), length);
   }
 

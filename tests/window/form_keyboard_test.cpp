@@ -62,7 +62,7 @@ class FormKeyboardTest : public FormTestCase {
     auto* button = Control<QPushButton>(form, qPrintable(name));
     button->setFocus();
     QTest::keyClick(button, Qt::Key(key));
-    QCOMPARE(Readout(form)->text(), display);
+    QCOMPARE(Readout(form)->Text(), display);
   }
 
   void enterOnTheSearchKeySearches() {
@@ -100,26 +100,26 @@ class FormKeyboardTest : public FormTestCase {
     QTest::keyClick(widget, Qt::Key_Escape);
     QVERIFY(form.isVisible());
     QCOMPARE(QApplication::focusWidget(), widget);
-    QCOMPARE(Readout(form)->text(), "42,");
+    QCOMPARE(Readout(form)->Text(), "42,");
     QCOMPARE(Control<QLineEdit>(form, "Sucheingabe")->text(), "123");
     QCOMPARE(Control<QLabel>(form, "Suchausgabe")->text(), "Ziffer eingeben!");
   }
 
   void typingStopsAtFiftyThousandCharacters() {
     Form1& form = this->form();
-    QLineEdit* readout = Readout(form);
+    zirkulon::LongTextBox* readout = Readout(form);
     readout->setFocus();
     QGuiApplication::clipboard()->setText(QString(49998, u'1'));
     QTest::keySequence(readout, QKeySequence::SelectAll);
     QTest::keySequence(readout, QKeySequence::Paste);
-    QCOMPARE(readout->text().size(), 49998);
+    QCOMPARE(readout->Text().size(), 49998);
     QTest::keyClicks(readout, "234");
-    QCOMPARE(readout->text().size(), 50000);
-    QVERIFY(readout->text().endsWith("123"));
+    QCOMPARE(readout->Text().size(), 50000);
+    QVERIFY(readout->Text().endsWith("123"));
     QTest::keyClick(readout, Qt::Key_Backspace);
     QTest::keyClicks(readout, "9");
-    QVERIFY(readout->text().endsWith("129"));
-    QCOMPARE(readout->text().size(), 50000);
+    QVERIFY(readout->Text().endsWith("129"));
+    QCOMPARE(readout->Text().size(), 50000);
   }
 
   // A paste is cut to the room left before it goes in, however long it is.
@@ -145,14 +145,14 @@ class FormKeyboardTest : public FormTestCase {
     QFETCH(int, length);
     Form1& form = this->form();
     ClickKeys(form, keys);
-    QLineEdit* readout = Readout(form);
+    zirkulon::LongTextBox* readout = Readout(form);
     readout->setFocus();
     QGuiApplication::clipboard()->setText(QString(pasted, u'5'));
-    readout->setCursorPosition(cursor);
+    readout->SetCursorPosition(cursor);
     if (select_all) QTest::keySequence(readout, QKeySequence::SelectAll);
     QTest::keySequence(readout, QKeySequence::Paste);
-    QCOMPARE(readout->text().size(), length);
-    QVERIFY2(readout->text().startsWith(start), qPrintable(readout->text().left(20)));
+    QCOMPARE(readout->Text().size(), length);
+    QVERIFY2(readout->Text().startsWith(start), qPrintable(readout->Text().left(20)));
   }
 
   // Each pasted character would stay in the undo history for good; typing stays undoable.
@@ -163,37 +163,37 @@ class FormKeyboardTest : public FormTestCase {
   }
   void largePastesLeaveNoUndoHistoryButTypingDoes() {
     QFETCH(QString, box);
-    auto* text_box = Control<QLineEdit>(form(), qPrintable(box));
+    auto* text_box = Control<QWidget>(form(), qPrintable(box));
     text_box->setFocus();
     QGuiApplication::clipboard()->setText(QString(20000, u'7'));
     QTest::keySequence(text_box, QKeySequence::Paste);
-    const QString pasted = text_box->text();
-    QVERIFY(pasted.contains(QString(20000, u'7')));
-    QVERIFY(!text_box->isUndoAvailable());
-    QCOMPARE(text_box->cursorPosition(), pasted.size());
+    const TextBoxState pasted = StateOf(text_box);
+    QVERIFY(pasted.text.contains(QString(20000, u'7')));
+    QVERIFY(!pasted.undo_available);
+    QCOMPARE(pasted.cursor, pasted.text.size());
 
     QTest::keyClicks(text_box, "12");
-    QCOMPARE(text_box->text(), pasted + "12");
+    QCOMPARE(StateOf(text_box).text, pasted.text + "12");
     QTest::keySequence(text_box, QKeySequence::Undo);
-    QCOMPARE(text_box->text(), pasted);
+    QCOMPARE(StateOf(text_box).text, pasted.text);
   }
 
   void programTextsBeyondTheLimitStayWholeButTakeNoTyping() {
     Form1& form = this->form();
     ClickKeys(form, {"π", "7"});
-    QLineEdit* readout = Readout(form);
-    QCOMPARE(readout->text().size(), 50001);
+    zirkulon::LongTextBox* readout = Readout(form);
+    QCOMPARE(readout->Text().size(), 50001);
     readout->setFocus();
-    readout->end(false);
+    readout->SetCursorPosition(readout->Text().size());
     QTest::keyClicks(readout, "8");
-    QCOMPARE(readout->text().size(), 50001);
-    QVERIFY(readout->text().endsWith("7"));
+    QCOMPARE(readout->Text().size(), 50001);
+    QVERIFY(readout->Text().endsWith("7"));
     QTest::keyClick(readout, Qt::Key_Backspace);
-    QCOMPARE(readout->text().size(), 50000);
+    QCOMPARE(readout->Text().size(), 50000);
     // The calculator still reads what is left: the next digit goes to its end.
     ClickKeys(form, {"6"});
-    QCOMPARE(readout->text().size(), 50001);
-    QVERIFY(readout->text().endsWith("6"));
+    QCOMPARE(readout->Text().size(), 50001);
+    QVERIFY(readout->Text().endsWith("6"));
   }
 };
 

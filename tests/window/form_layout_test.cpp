@@ -1,4 +1,5 @@
 // The window's size, the places of its controls, their fonts and names.
+#include <QAccessible>
 #include <QFrame>
 #include <QLocale>
 #include <algorithm>
@@ -104,10 +105,10 @@ class FormLayoutTest : public FormTestCase {
     QPushButton* pi_key = Control<QPushButton>(form, "Euro");
     QCOMPARE(pi_key->text(), QString(QChar(0x03C0)));
     QCOMPARE(pi_key->font().pointSize(), 18);
-    QLineEdit* readout = Readout(form);
+    zirkulon::LongTextBox* readout = Readout(form);
     QCOMPARE(readout->font().pointSize(), 18);
-    QCOMPARE(readout->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    QVERIFY(!readout->isReadOnly());
+    QCOMPARE(readout->Alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(QAccessible::queryAccessibleInterface(readout)->state().editable);
   }
 
   void everyControlHasAnAccessibleName() {

@@ -19,6 +19,7 @@
 #include "tools/built_digit_text.h"
 #include "window/control_layout.h"
 #include "window/form1.h"
+#include "window/long_text_box.h"
 
 // Shared by the window tests: the real digit file of the build, the keys by caption, a watchdog
 // for modal boxes, and the fixture that puts them together.
@@ -31,8 +32,23 @@ T* Control(QWidget& form, const char* name) {
   return control;
 }
 
-inline QLineEdit* Readout(QWidget& form) {
-  return Control<QLineEdit>(form, "Readout");
+inline LongTextBox* Readout(QWidget& form) {
+  return Control<LongTextBox>(form, "Readout");
+}
+
+// What a text box holds, the search box or the display alike.
+struct TextBoxState {
+  QString text;
+  qsizetype cursor;
+  bool undo_available;
+};
+inline TextBoxState StateOf(QWidget* box) {
+  if (auto* line_edit = qobject_cast<QLineEdit*>(box)) {
+    return {line_edit->text(), line_edit->cursorPosition(), line_edit->isUndoAvailable()};
+  }
+  auto* display = qobject_cast<LongTextBox*>(box);
+  if (display == nullptr) qFatal("%s is no text box", qPrintable(box->objectName()));
+  return {display->Text(), display->CursorPosition(), display->IsUndoAvailable()};
 }
 
 // The calculator key with this caption on the keypad ("7", "+", "x^y", "π", "C", "."), found

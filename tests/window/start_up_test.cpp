@@ -52,12 +52,12 @@ class StartUpTest : public QObject {
     QVERIFY(form != nullptr);
     QVERIFY(watchdog.Unexpected().isEmpty());
     QCOMPARE(errors.str(), "");
-    QCOMPARE(Readout(*form)->text(), "0,");
+    QCOMPARE(Readout(*form)->Text(), "0,");
     QCOMPARE(Control<QLabel>(*form, "Suchausgabe")->text(), "Ziffer eingeben!");
     QCOMPARE(Control<QLineEdit>(*form, "Sucheingabe")->text(), "");
     // The digit text is there: π works.
     ClickKeys(*form, {"π"});
-    QCOMPARE(Readout(*form)->text().size(), 50000);
+    QCOMPARE(Readout(*form)->Text().size(), 50000);
   }
 
   void creditsAreFiveLinesThatFitTheirLabel() {
@@ -131,7 +131,7 @@ class StartUpTest : public QObject {
     }
     QVERIFY(german_texts_);
     Form1 form(zirkulon::BuiltDigitText());
-    std::unique_ptr<QMenu> menu(Readout(form)->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(Readout(form)->CreateStandardContextMenu());
     QStringList entries;
     for (QAction* action : menu->actions()) {
       if (!action->isSeparator()) entries << action->text().section('\t', 0, 0);
