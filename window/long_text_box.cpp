@@ -537,7 +537,7 @@ QVariant LongTextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 void LongTextBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) return;
   const QPoint at = event->position().toPoint();
-  if (triple_click_timer_.isValid() &&
+  if (event->button() == Qt::LeftButton && triple_click_timer_.isValid() &&
       triple_click_timer_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
       (at - triple_click_at_).manhattanLength() < QApplication::startDragDistance()) {
     SelectAll();

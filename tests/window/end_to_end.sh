@@ -97,6 +97,16 @@ clipboard() {
   timeout 5 xclip -o -selection clipboard 2>/dev/null || true
 }
 
+# The X11 selection (PRIMARY), as another program would paste it.
+expect_selection() {
+  local expected=$1 what=$2
+  for _ in $(seq 50); do
+    [ "$(timeout 5 xclip -o -selection primary 2>/dev/null)" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  fail "$what offered '$(timeout 5 xclip -o -selection primary 2>/dev/null | head -c 80)'"
+}
+
 # The program handles the clicks in its own time: wait until the clipboard holds the text.
 expect_clipboard() {
   local expected=$1 what=$2
@@ -128,6 +138,21 @@ digit_file=$(dirname "$program")/pi50000.txt
 [ -f "$digit_file" ] || digit_file=$(dirname "$program")/../share/zirkulon/pi50000.txt
 expect_clipboard "$(sed '1s/\./,/' "$digit_file" | head -c 50000)" "the π key"
 
+# The X11 selection: a double-click on π's digits selects them, after "3,", and offers them to
+# other programs; a middle click pastes the selection where it clicks.
+pi_text=$(sed '1s/\./,/' "$digit_file" | head -c 50000)
+# shellcheck disable=SC2086
+xdotool mousemove --sync --window "$window" ${place_of[Readout]} click --repeat 2 --delay 60 1
+expect_selection "${pi_text:2}" "a double-click on π"
+# Into the cleared display, where there is room: the click is left of «0,», at its start.
+click C
+printf 'xyz' | xclip -selection primary
+# shellcheck disable=SC2086
+xdotool mousemove --sync --window "$window" ${place_of[Readout]} click 2
+sleep 0.2
+click Kopieren
+expect_clipboard "xyz0," "a middle click on «0,»"
+
 click Sucheingabe
 xdotool type --delay 20 "14159"
 xdotool key Return
@@ -137,6 +162,28 @@ screenshot_of "$window" "$screenshot"
 click Beenden
 wait_for_program
 [ "$program_code" -eq 0 ] || fail "Beenden ended the program with $program_code"
+
+# A screen reader reads the display over AT-SPI: the program on a session bus of its own, with
+# accessibility on, and the π text in its display.
+if [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null &&
+  command -v dbus-run-session >/dev/null; then
+  printf '%s' "$pi_text" >"$work/pi_text"
+  dbus-run-session -- bash -c '
+    env -u LC_ALL LANG=C.UTF-8 LC_NUMERIC=de_DE.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$0" \
+      >"$1/program.log" 2>"$1/program.err" &
+    program=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Zirkulon 1.0\$" | head -n1)
+    # shellcheck disable=SC2086
+    xdotool mousemove --sync --window "$window" $2 click 1
+    /usr/bin/python3 "$3" "$1/pi_text"
+    code=$?
+    kill "$program"
+    wait "$program" 2>/dev/null
+    exit "$code"' "$program" "$work" "${place_of[π]}" "$(dirname "$0")/read_display_over_atspi.py" \
+    2>"$work/atspi.log" || fail "AT-SPI: $(grep -v dbus-daemon "$work/atspi.log")"
+else
+  echo "note: python3-pyatspi or dbus-run-session is missing, the display is not read over AT-SPI"
+fi
 
 # A copy of the program in a folder of its own, with this digit file beside it, or none.
 #   program_in FOLDER [CONTENT]

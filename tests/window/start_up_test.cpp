@@ -131,13 +131,26 @@ class StartUpTest : public QObject {
     }
     QVERIFY(german_texts_);
     Form1 form(zirkulon::BuiltDigitText());
-    std::unique_ptr<QMenu> menu(Readout(form)->CreateStandardContextMenu());
-    QStringList entries;
-    for (QAction* action : menu->actions()) {
-      if (!action->isSeparator()) entries << action->text().section('\t', 0, 0);
-    }
-    QVERIFY2(entries.contains("&Rückgängig"), qPrintable(entries.join('|')));
-    QVERIFY2(entries.contains("Alles auswählen"), qPrintable(entries.join('|')));
+    // The display's menu is a text box's menu, entry for entry, in Qt's own German words.
+    zirkulon::LongTextBox* display = Readout(form);
+    display->SetSelection(0, 1);
+    QLineEdit text_box;
+    text_box.setText(display->Text());
+    text_box.setSelection(0, 1);
+    std::unique_ptr<QMenu> menu(display->CreateStandardContextMenu());
+    std::unique_ptr<QMenu> text_box_menu(text_box.createStandardContextMenu());
+    const auto entries = [](QMenu& of) {
+      QStringList listed;
+      for (QAction* action : of.actions()) {
+        listed << (action->isSeparator() ? QString("-")
+                                         : action->text() + (action->isEnabled() ? "" : " (off)"));
+      }
+      return listed;
+    };
+    QCOMPARE(entries(*menu), entries(*text_box_menu));
+    const QStringList shown = entries(*menu);
+    QVERIFY2(shown.join('|').contains("&Rückgängig"), qPrintable(shown.join('|')));
+    QVERIFY2(shown.join('|').contains("Alles auswählen"), qPrintable(shown.join('|')));
     // The warning box's button, too, comes from the translation.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
   }
