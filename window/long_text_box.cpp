@@ -3,11 +3,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleHints>
@@ -73,6 +75,7 @@ LongTextBox::LongTextBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::IBeamCursor);
   setBackgroundRole(QPalette::Base);
+  setAcceptDrops(true);
   setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
   setInputMethodHints(Qt::ImhNone);
 }
@@ -621,6 +624,41 @@ QMenu* LongTextBox::CreateStandardContextMenu() {
                    "edit-select-all", !Text().isEmpty() && !all_selected),
           &QAction::triggered, this, &LongTextBox::SelectAll);
   return menu;
+}
+
+void LongTextBox::dragEnterEvent(QDragEnterEvent* event) {
+  dragMoveEvent(event);
+}
+
+void LongTextBox::dragMoveEvent(QDragMoveEvent* event) {
+  if (!event->mimeData()->hasFormat(QStringLiteral("text/plain"))) return;
+  event->acceptProposedAction();
+  // The cursor shows where the text would go.
+  const qsizetype position = CursorPositionAt(event->position().toPoint());
+  Change(Origin::kProgram, [&] { text_.MoveCursor(position, false); });
+  cursor_visible_ = true;
+  update();
+}
+
+void LongTextBox::dragLeaveEvent(QDragLeaveEvent*) {
+  if (!hasFocus()) cursor_visible_ = false;
+  update();
+}
+
+void LongTextBox::dropEvent(QDropEvent* event) {
+  const QString dropped = event->mimeData()->text();
+  if (dropped.isNull()) {
+    event->ignore();
+    return;
+  }
+  const qsizetype position = CursorPositionAt(event->position().toPoint());
+  event->acceptProposedAction();
+  CommitPreedit();
+  Change(Origin::kUser, [&] {
+    text_.MoveCursor(position, false);
+    text_.Paste(dropped);
+  });
+  if (!hasFocus()) cursor_visible_ = false;
 }
 
 void LongTextBox::focusInEvent(QFocusEvent* event) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
 #include <functional>
@@ -74,8 +75,12 @@ struct Composed {  // an input method composes `preedit`, then commits `commit`
   QString preedit;
   QString commit;
 };
-using Action =
-    std::variant<Keys, Typed, Click, DoubleClick, TripleClick, Drag, Clipboard, Room, Composed>;
+struct Dropped {  // text dragged from another program and dropped on a character
+  At at;
+  QString text;
+};
+using Action = std::variant<Keys, Typed, Click, DoubleClick, TripleClick, Drag, Clipboard, Room,
+                            Composed, Dropped>;
 
 // What is left: the start text with one stretch replaced, the cursor, and the selection's anchor.
 struct Outcome {
@@ -197,6 +202,14 @@ std::vector<Row> Rows() {
        End(),
        {Composed{QString(QChar(0xB4)), "é"}},
        {End(), 0, "é", End()}},
+      {"text dropped near the start",
+       Start(),
+       {Dropped{Start(1), "xy"}},
+       {Start(1), 0, "xy", Start(3)}},
+      {"a drop is cut to the room left",
+       End(),
+       {Room{1}, Dropped{End(1), "xy"}},
+       {End(1), 0, "x", End(1)}},
   };
 }
 
@@ -259,6 +272,14 @@ void Perform(LongTextBox* box, const Action& action) {
     QGuiApplication::clipboard()->setText(clipboard->text);
   } else if (const auto* room = std::get_if<Room>(&action)) {
     box->SetMaxLength(text.size() + room->characters);
+  } else if (const auto* dropped = std::get_if<Dropped>(&action)) {
+    QMimeData data;
+    data.setText(dropped->text);
+    const QPoint at = PointAt(box, dropped->at.In(text));
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
   } else if (const auto* composed = std::get_if<Composed>(&action)) {
     QInputMethodEvent preedit(composed->preedit, {});
     QApplication::sendEvent(box, &preedit);
