@@ -82,7 +82,7 @@ QFont ReadoutFont::FontFor(const QString& text) {
 }
 
 bool ReadoutFont::Fits(const QFont& font, const QString& text) const {
-  // The line edit scrolls once the text's width, rounded, and a pixel for the cursor exceed the
+  // The display scrolls once the text's width, rounded, and a pixel for the cursor exceed the
   // width it has.
   return std::ceil(QFontMetricsF(font, readout_).horizontalAdvance(text)) + 1 <= text_width_;
 }
