@@ -18,8 +18,8 @@
 #include "pidigits/digit_search.h"
 #include "window/control_layout.h"
 #include "window/credits.h"
+#include "window/display_font.h"
 #include "window/long_text_box.h"
-#include "window/readout_font.h"
 #include "window/search_result_label.h"
 #include "window/undo_history_bound.h"
 #include "window/window_icon.h"
@@ -168,7 +168,7 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
       QFont sans(QStringLiteral("Sans Serif"), 18);
       sans.setStyleHint(QFont::SansSerif);
       display_->setFont(sans);
-      display_font_ = new ReadoutFont(display_);
+      display_font_ = new DisplayFont(display_);
       // The display's own limit cuts typing and pastes to the room left before they go in; the
       // program's texts may be longer (see ShowDisplay). It bounds its undo history itself.
       display_->SetMaxLength(kReadoutTypingLimit);

@@ -14,7 +14,7 @@ namespace zirkulon {
 
 struct ControlPlace;
 class LongTextBox;
-class ReadoutFont;
+class DisplayFont;
 
 // The program's only window: the digit search at the top, the calculator in its frame below, the
 // credits and the quit key on the right. Each control's click runs one operation of the engine.
@@ -49,7 +49,7 @@ class Form1 : public QWidget {
   LongTextBox* display_ = nullptr;
   QLineEdit* search_box_ = nullptr;
   QLabel* search_result_ = nullptr;
-  ReadoutFont* display_font_ = nullptr;
+  DisplayFont* display_font_ = nullptr;
 };
 
 }  // namespace zirkulon

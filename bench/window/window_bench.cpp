@@ -21,6 +21,7 @@
 #include <string>
 
 #include "tools/built_digit_text.h"
+#include "window/control_layout.h"
 #include "window/form1.h"
 #include "window/long_text_box.h"
 
@@ -94,14 +95,23 @@ T* Control(QWidget& form, const char* name) {
 // The window with the π text in its display.
 struct ShownForm {
   zirkulon::Form1 form{zirkulon::BuiltDigitText()};
-  zirkulon::LongTextBox* readout = Control<zirkulon::LongTextBox>(form, "Readout");
+  zirkulon::LongTextBox* display_box = Control<zirkulon::LongTextBox>(form, "Readout");
   ShownForm() {
     form.show();
     QCoreApplication::processEvents();
   }
-  void Press(const char* key) { Control<QPushButton>(form, key)->click(); }
+  // Clicks the window's button for this key of the keypad.
+  void Press(const zirkulon::Key& key) {
+    for (const zirkulon::ControlPlace& place : zirkulon::kControlPlaces) {
+      if (place.key == key) {
+        Control<QPushButton>(form, std::string(place.name).c_str())->click();
+        return;
+      }
+    }
+    std::abort();
+  }
   void Repaint() {
-    readout->repaint();
+    display_box->repaint();
     QCoreApplication::processEvents();
   }
 };
@@ -110,32 +120,36 @@ void PiKey(benchmark::State& state) {
   ShownForm shown;
   for (auto _ : state) {
     state.PauseTiming();
-    shown.Press("Cancel");
+    shown.Press(zirkulon::ClearKey{});
     shown.Repaint();
     state.ResumeTiming();
-    shown.Press("Euro");
+    shown.Press(zirkulon::PiKey{});
     shown.Repaint();
   }
-  if (shown.readout->Text().size() != 50000) std::abort();
+  if (shown.display_box->Text().size() != 50000) std::abort();
 }
 BENCHMARK(PiKey)->Unit(benchmark::kMicrosecond);
 
 // π after a result in a smaller font: the display changes its font as well as its text.
 void PiKeyAfterSmallerFont(benchmark::State& state) {
   ShownForm shown;
-  const QFont design = shown.readout->font();
+  const QFont design = shown.display_box->font();
   for (auto _ : state) {
     state.PauseTiming();
-    for (const char* key : {"Cancel", "Number1", "Operator0", "Number7", "Operator4"}) {
+    for (const zirkulon::Key& key :
+         {zirkulon::Key(zirkulon::ClearKey{}), zirkulon::Key(zirkulon::DigitKey{1}),
+          zirkulon::Key(zirkulon::Operator::kDivide), zirkulon::Key(zirkulon::DigitKey{7}),
+          zirkulon::Key(zirkulon::Operator::kEquals)}) {
       shown.Press(key);
     }
     shown.Repaint();
-    if (shown.readout->font() == design) std::abort();
+    if (shown.display_box->font() == design) std::abort();
     state.ResumeTiming();
-    shown.Press("Euro");
+    shown.Press(zirkulon::PiKey{});
     shown.Repaint();
   }
-  if (shown.readout->Text().size() != 50000 || shown.readout->font() != design) std::abort();
+  if (shown.display_box->Text().size() != 50000 || shown.display_box->font() != design)
+    std::abort();
 }
 BENCHMARK(PiKeyAfterSmallerFont)->Unit(benchmark::kMicrosecond);
 
@@ -143,13 +157,13 @@ void DigitKeyOnLongDisplay(benchmark::State& state) {
   ShownForm shown;
   for (auto _ : state) {
     state.PauseTiming();
-    shown.Press("Euro");
+    shown.Press(zirkulon::PiKey{});
     shown.Repaint();
     state.ResumeTiming();
-    shown.Press("Number7");
+    shown.Press(zirkulon::DigitKey{7});
     shown.Repaint();
   }
-  if (shown.readout->Text().size() != 50001) std::abort();
+  if (shown.display_box->Text().size() != 50001) std::abort();
 }
 BENCHMARK(DigitKeyOnLongDisplay)->Unit(benchmark::kMicrosecond);
 
@@ -158,20 +172,20 @@ BENCHMARK(DigitKeyOnLongDisplay)->Unit(benchmark::kMicrosecond);
 void DigitKeyOnHandTypedDisplay(benchmark::State& state) {
   ShownForm shown;
   QGuiApplication::clipboard()->setText(QString(50000, u'1'));
-  shown.Press("Number5");  // a number is being typed: the next digit goes to its end
+  shown.Press(zirkulon::DigitKey{5});  // a number is being typed: the next digit goes to its end
   for (auto _ : state) {
     state.PauseTiming();
-    shown.readout->setFocus();
-    shown.readout->SelectAll();
-    shown.readout->Paste();
+    shown.display_box->setFocus();
+    shown.display_box->SelectAll();
+    shown.display_box->Paste();
     shown.Repaint();
-    if (shown.readout->Text().size() != 50000) std::abort();
+    if (shown.display_box->Text().size() != 50000) std::abort();
     state.ResumeTiming();
-    shown.Press("Number7");
+    shown.Press(zirkulon::DigitKey{7});
     shown.Repaint();
   }
   // The pasted digits, the digit and the separator.
-  if (shown.readout->Text().size() != 50002 || shown.readout->Text().at(50000) != u'7') {
+  if (shown.display_box->Text().size() != 50002 || shown.display_box->Text().at(50000) != u'7') {
     std::abort();
   }
 }
@@ -183,14 +197,14 @@ void PlainLineEditSetText(benchmark::State& state) {
   QWidget window;
   window.resize(shown.form.size());
   QLineEdit plain(&window);
-  plain.setGeometry(shown.readout->geometry());
-  plain.setFont(shown.readout->font());
-  plain.setAlignment(shown.readout->Alignment());
+  plain.setGeometry(shown.display_box->geometry());
+  plain.setFont(shown.display_box->font());
+  plain.setAlignment(shown.display_box->Alignment());
   // The default limit of 32,767 characters would cut both texts to the same one.
   plain.setMaxLength(std::numeric_limits<int>::max());
   window.show();
-  shown.Press("Euro");
-  const QString pi = shown.readout->Text();
+  shown.Press(zirkulon::PiKey{});
+  const QString pi = shown.display_box->Text();
   const QString pi_and_digit = pi + QLatin1Char('7');
   for (auto _ : state) {
     state.PauseTiming();
@@ -213,13 +227,14 @@ void PasteIntoDisplay(benchmark::State& state, bool in_front_of_pi) {
   QGuiApplication::clipboard()->setText(QString(static_cast<qsizetype>(state.range(0)), u'1'));
   for (auto _ : state) {
     state.PauseTiming();
-    shown.Press(in_front_of_pi ? "Euro" : "Cancel");
-    shown.readout->SetCursorPosition(in_front_of_pi ? 0 : 2);
+    shown.Press(in_front_of_pi ? zirkulon::Key(zirkulon::PiKey{})
+                               : zirkulon::Key(zirkulon::ClearKey{}));
+    shown.display_box->SetCursorPosition(in_front_of_pi ? 0 : 2);
     state.ResumeTiming();
-    shown.readout->Paste();
+    shown.display_box->Paste();
     shown.Repaint();
   }
-  state.counters["length"] = static_cast<double>(shown.readout->Text().size());
+  state.counters["length"] = static_cast<double>(shown.display_box->Text().size());
 }
 BENCHMARK_CAPTURE(PasteIntoDisplay, in_front_of_pi, true)
     ->Arg(1 << 20)
@@ -262,7 +277,7 @@ void RepeatedPastes(benchmark::State& state, const char* text_box) {
   const long before = ResidentKiB();
   for (auto _ : state) {
     for (int paste = 0; paste < state.range(0); ++paste) PasteOverAll(box);
-    shown.Press("Operator3");
+    shown.Press(zirkulon::Operator::kPlus);
   }
   state.counters["growth_KiB"] = static_cast<double>(ResidentKiB() - before);
 }

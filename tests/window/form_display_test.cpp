@@ -24,18 +24,19 @@ QStringList Repeated(int count, const QString& key) {
 
 // The strip a text box draws its text in: its contents as the style frames them, less the two
 // pixels it keeps free on either side.
-QRect TextStrip(zirkulon::LongTextBox* readout) {
+QRect TextStrip(zirkulon::LongTextBox* display_box) {
   QStyleOptionFrame option;
-  option.initFrom(readout);
-  option.rect = readout->contentsRect();
-  option.lineWidth = readout->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, readout);
-  return readout->style()
-      ->subElementRect(QStyle::SE_LineEditContents, &option, readout)
+  option.initFrom(display_box);
+  option.rect = display_box->contentsRect();
+  option.lineWidth =
+      display_box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, display_box);
+  return display_box->style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, display_box)
       .adjusted(2, 0, -2, 0);
 }
 
-qreal ShownWidth(zirkulon::LongTextBox* readout) {
-  return QFontMetricsF(readout->font(), readout).horizontalAdvance(readout->Text());
+qreal ShownWidth(zirkulon::LongTextBox* display_box) {
+  return QFontMetricsF(display_box->font(), display_box).horizontalAdvance(display_box->Text());
 }
 
 // The text positions at the left and the right edge of the strip: 0 and the text's length when
@@ -44,12 +45,12 @@ struct VisiblePart {
   int first;
   int last;
 };
-VisiblePart Visible(zirkulon::LongTextBox* readout) {
-  readout->repaint();  // what is in view, as painted
-  const QRect strip = TextStrip(readout);
+VisiblePart Visible(zirkulon::LongTextBox* display_box) {
+  display_box->repaint();  // what is in view, as painted
+  const QRect strip = TextStrip(display_box);
   const int y = strip.center().y();
-  return {static_cast<int>(readout->CursorPositionAt(QPoint(strip.left(), y))),
-          static_cast<int>(readout->CursorPositionAt(QPoint(strip.right(), y)))};
+  return {static_cast<int>(display_box->CursorPositionAt(QPoint(strip.left(), y))),
+          static_cast<int>(display_box->CursorPositionAt(QPoint(strip.right(), y)))};
 }
 
 void Search(Form1& form, const QString& typed) {
@@ -109,33 +110,33 @@ class FormDisplayTest : public FormTestCase {
     QLocale::setDefault(kGerman);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    zirkulon::LongTextBox* readout = Readout(form);
+    zirkulon::LongTextBox* display_box = DisplayOf(form);
     ClickKeys(form, keys);
-    QCOMPARE(readout->Text(), display);
-    QVERIFY(readout->font().pointSizeF() <= 18);
-    QVERIFY2(
-        ShownWidth(readout) <= TextStrip(readout).width(),
-        qPrintable(
-            QString("%1 pixels in %2").arg(ShownWidth(readout)).arg(TextStrip(readout).width())));
-    const VisiblePart visible = Visible(readout);
+    QCOMPARE(display_box->Text(), display);
+    QVERIFY(display_box->font().pointSizeF() <= 18);
+    QVERIFY2(ShownWidth(display_box) <= TextStrip(display_box).width(),
+             qPrintable(QString("%1 pixels in %2")
+                            .arg(ShownWidth(display_box))
+                            .arg(TextStrip(display_box).width())));
+    const VisiblePart visible = Visible(display_box);
     QCOMPARE(visible.first, 0);
     QCOMPARE(visible.last, display.size());
   }
 
   void numbersTypedByHandFitToo() {
     Form1& form = this->form();
-    zirkulon::LongTextBox* readout = Readout(form);
-    const QFont design = readout->font();
-    readout->setFocus();
-    readout->SelectAll();
-    QTest::keyClicks(readout, "-1234567890123456789,0123456789");
-    QVERIFY(readout->font().pointSizeF() < design.pointSizeF());
-    QVERIFY(ShownWidth(readout) <= TextStrip(readout).width());
-    QCOMPARE(Visible(readout).first, 0);
-    QCOMPARE(Visible(readout).last, readout->Text().size());
-    for (int count = 0; count < 29; ++count) QTest::keyClick(readout, Qt::Key_Backspace);
-    QCOMPARE(readout->Text(), "-1");
-    QCOMPARE(readout->font(), design);
+    zirkulon::LongTextBox* display_box = DisplayOf(form);
+    const QFont design = display_box->font();
+    display_box->setFocus();
+    display_box->SelectAll();
+    QTest::keyClicks(display_box, "-1234567890123456789,0123456789");
+    QVERIFY(display_box->font().pointSizeF() < design.pointSizeF());
+    QVERIFY(ShownWidth(display_box) <= TextStrip(display_box).width());
+    QCOMPARE(Visible(display_box).first, 0);
+    QCOMPARE(Visible(display_box).last, display_box->Text().size());
+    for (int count = 0; count < 29; ++count) QTest::keyClick(display_box, Qt::Key_Backspace);
+    QCOMPARE(display_box->Text(), "-1");
+    QCOMPARE(display_box->font(), design);
   }
 
   void fontReturnsToEighteenPointsForAShortText_data() {
@@ -147,13 +148,13 @@ class FormDisplayTest : public FormTestCase {
   void fontReturnsToEighteenPointsForAShortText() {
     QFETCH(QStringList, keys);
     Form1& form = this->form();
-    zirkulon::LongTextBox* readout = Readout(form);
-    const QFont design = readout->font();
+    zirkulon::LongTextBox* display_box = DisplayOf(form);
+    const QFont design = display_box->font();
     QCOMPARE(design.pointSizeF(), 18);
     ClickKeys(form, {"1", "/", "7", "="});
-    QVERIFY(readout->font().pointSizeF() < 18);
+    QVERIFY(display_box->font().pointSizeF() < 18);
     ClickKeys(form, keys);
-    QCOMPARE(readout->font(), design);
+    QCOMPARE(display_box->font(), design);
   }
 
   // Too long for the display at any size: the design font, and the end that matters in view.
@@ -172,14 +173,14 @@ class FormDisplayTest : public FormTestCase {
     QFETCH(QStringList, keys);
     QFETCH(bool, start_in_view);
     Form1& form = this->form();
-    zirkulon::LongTextBox* readout = Readout(form);
-    const QFont design = readout->font();
+    zirkulon::LongTextBox* display_box = DisplayOf(form);
+    const QFont design = display_box->font();
     ClickKeys(form, keys);
-    QCOMPARE(readout->font(), design);
-    const VisiblePart visible = Visible(readout);
-    const int length = readout->Text().size();
+    QCOMPARE(display_box->font(), design);
+    const VisiblePart visible = Visible(display_box);
+    const int length = display_box->Text().size();
     if (start_in_view) {
-      QVERIFY(readout->Text().startsWith(keys.first() == "π" ? "3,14" : "4444"));
+      QVERIFY(display_box->Text().startsWith(keys.first() == "π" ? "3,14" : "4444"));
       QCOMPARE(visible.first, 0);
       QVERIFY(visible.last < length);
     } else {
@@ -199,11 +200,11 @@ class FormDisplayTest : public FormTestCase {
     QFETCH(int, length);
     Form1& form = this->form();
     ClickKeys(form, keys);
-    zirkulon::LongTextBox* readout = Readout(form);
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(readout);
+    zirkulon::LongTextBox* display_box = DisplayOf(form);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(display_box);
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Value).size(), length);
-    QCOMPARE(accessible->text(QAccessible::Value), readout->Text());
+    QCOMPARE(accessible->text(QAccessible::Value), display_box->Text());
     QCOMPARE(accessible->textInterface()->characterCount(), length);
   }
 

@@ -62,7 +62,7 @@ class FormKeyboardTest : public FormTestCase {
     auto* button = Control<QPushButton>(form, qPrintable(name));
     button->setFocus();
     QTest::keyClick(button, Qt::Key(key));
-    QCOMPARE(Readout(form)->Text(), display);
+    QCOMPARE(DisplayOf(form)->Text(), display);
   }
 
   void enterOnTheSearchKeySearches() {
@@ -100,26 +100,26 @@ class FormKeyboardTest : public FormTestCase {
     QTest::keyClick(widget, Qt::Key_Escape);
     QVERIFY(form.isVisible());
     QCOMPARE(QApplication::focusWidget(), widget);
-    QCOMPARE(Readout(form)->Text(), "42,");
+    QCOMPARE(DisplayOf(form)->Text(), "42,");
     QCOMPARE(Control<QLineEdit>(form, "Sucheingabe")->text(), "123");
     QCOMPARE(Control<QLabel>(form, "Suchausgabe")->text(), "Ziffer eingeben!");
   }
 
   void typingStopsAtFiftyThousandCharacters() {
     Form1& form = this->form();
-    zirkulon::LongTextBox* readout = Readout(form);
-    readout->setFocus();
+    zirkulon::LongTextBox* display_box = DisplayOf(form);
+    display_box->setFocus();
     QGuiApplication::clipboard()->setText(QString(49998, u'1'));
-    QTest::keySequence(readout, QKeySequence::SelectAll);
-    QTest::keySequence(readout, QKeySequence::Paste);
-    QCOMPARE(readout->Text().size(), 49998);
-    QTest::keyClicks(readout, "234");
-    QCOMPARE(readout->Text().size(), 50000);
-    QVERIFY(readout->Text().endsWith("123"));
-    QTest::keyClick(readout, Qt::Key_Backspace);
-    QTest::keyClicks(readout, "9");
-    QVERIFY(readout->Text().endsWith("129"));
-    QCOMPARE(readout->Text().size(), 50000);
+    QTest::keySequence(display_box, QKeySequence::SelectAll);
+    QTest::keySequence(display_box, QKeySequence::Paste);
+    QCOMPARE(display_box->Text().size(), 49998);
+    QTest::keyClicks(display_box, "234");
+    QCOMPARE(display_box->Text().size(), 50000);
+    QVERIFY(display_box->Text().endsWith("123"));
+    QTest::keyClick(display_box, Qt::Key_Backspace);
+    QTest::keyClicks(display_box, "9");
+    QVERIFY(display_box->Text().endsWith("129"));
+    QCOMPARE(display_box->Text().size(), 50000);
   }
 
   // A paste is cut to the room left before it goes in, however long it is.
@@ -145,14 +145,14 @@ class FormKeyboardTest : public FormTestCase {
     QFETCH(int, length);
     Form1& form = this->form();
     ClickKeys(form, keys);
-    zirkulon::LongTextBox* readout = Readout(form);
-    readout->setFocus();
+    zirkulon::LongTextBox* display_box = DisplayOf(form);
+    display_box->setFocus();
     QGuiApplication::clipboard()->setText(QString(pasted, u'5'));
-    readout->SetCursorPosition(cursor);
-    if (select_all) QTest::keySequence(readout, QKeySequence::SelectAll);
-    QTest::keySequence(readout, QKeySequence::Paste);
-    QCOMPARE(readout->Text().size(), length);
-    QVERIFY2(readout->Text().startsWith(start), qPrintable(readout->Text().left(20)));
+    display_box->SetCursorPosition(cursor);
+    if (select_all) QTest::keySequence(display_box, QKeySequence::SelectAll);
+    QTest::keySequence(display_box, QKeySequence::Paste);
+    QCOMPARE(display_box->Text().size(), length);
+    QVERIFY2(display_box->Text().startsWith(start), qPrintable(display_box->Text().left(20)));
   }
 
   // Each pasted character would stay in the undo history for good; typing stays undoable.
@@ -181,19 +181,19 @@ class FormKeyboardTest : public FormTestCase {
   void programTextsBeyondTheLimitStayWholeButTakeNoTyping() {
     Form1& form = this->form();
     ClickKeys(form, {"π", "7"});
-    zirkulon::LongTextBox* readout = Readout(form);
-    QCOMPARE(readout->Text().size(), 50001);
-    readout->setFocus();
-    readout->SetCursorPosition(readout->Text().size());
-    QTest::keyClicks(readout, "8");
-    QCOMPARE(readout->Text().size(), 50001);
-    QVERIFY(readout->Text().endsWith("7"));
-    QTest::keyClick(readout, Qt::Key_Backspace);
-    QCOMPARE(readout->Text().size(), 50000);
+    zirkulon::LongTextBox* display_box = DisplayOf(form);
+    QCOMPARE(display_box->Text().size(), 50001);
+    display_box->setFocus();
+    display_box->SetCursorPosition(display_box->Text().size());
+    QTest::keyClicks(display_box, "8");
+    QCOMPARE(display_box->Text().size(), 50001);
+    QVERIFY(display_box->Text().endsWith("7"));
+    QTest::keyClick(display_box, Qt::Key_Backspace);
+    QCOMPARE(display_box->Text().size(), 50000);
     // The calculator still reads what is left: the next digit goes to its end.
     ClickKeys(form, {"6"});
-    QCOMPARE(readout->Text().size(), 50001);
-    QVERIFY(readout->Text().endsWith("6"));
+    QCOMPARE(display_box->Text().size(), 50001);
+    QVERIFY(display_box->Text().endsWith("6"));
   }
 };
 

@@ -49,13 +49,13 @@ class FormKeysTest : public FormTestCase {
     for (const auto& step : steps) {
       const QString key = QString::fromUtf8(step.key);
       ClickKeys(form, {key});
-      const QString shown = Readout(form)->Text();
+      const QString shown = DisplayOf(form)->Text();
       const QString expected = QString::fromUtf8(step.display);
       // π fills the display; its start is enough here.
       QVERIFY2(key == "π" ? shown.startsWith(expected) : shown == expected,
                qPrintable(key + " gave " + shown.left(30)));
     }
-    QCOMPARE(Readout(form)->Text().size(), 50000);
+    QCOMPARE(DisplayOf(form)->Text().size(), 50000);
   }
 
   void separatorFollowsTheNumberSettings_data() {
@@ -74,29 +74,29 @@ class FormKeysTest : public FormTestCase {
     QLocale::setDefault(locale);
     Form1 form(digits());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(Readout(form)->Text(), start);
+    QCOMPARE(DisplayOf(form)->Text(), start);
     ClickKeys(form, {"1", ".", "5", "+", "2", ".", "2", "5", "="});
-    QCOMPARE(Readout(form)->Text(), sum);
+    QCOMPARE(DisplayOf(form)->Text(), sum);
   }
 
   void piKeyShowsTheStartOfTheNumber() {
     Form1& form = this->form();
     ClickKeys(form, {"π"});
-    const QString display = Readout(form)->Text();
+    const QString display = DisplayOf(form)->Text();
     QCOMPARE(display.size(), 50000);
     QVERIFY(display.startsWith("3,14159265358979323846"));
     QCOMPARE(display.mid(2), QString::fromStdString(digits().substr(2, 49998)));
-    QCOMPARE(Readout(form)->CursorPosition(), 0);
+    QCOMPARE(DisplayOf(form)->CursorPosition(), 0);
   }
 
   void digitsAfterPiAreAppendedWhole() {
     Form1& form = this->form();
     ClickKeys(form, {"π", "7"});
-    const QString display = Readout(form)->Text();
+    const QString display = DisplayOf(form)->Text();
     QCOMPARE(display.size(), 50001);
     QVERIFY(display.startsWith("3,14159"));
     QVERIFY(display.endsWith(QString::fromStdString(digits().substr(49991, 9)) + "7"));
-    QCOMPARE(Readout(form)->CursorPosition(), 50001);
+    QCOMPARE(DisplayOf(form)->CursorPosition(), 50001);
   }
 
   void searchThroughTheSearchKey_data() {
@@ -116,7 +116,7 @@ class FormKeysTest : public FormTestCase {
     auto* label = Control<QLabel>(form, "Suchausgabe");
     QCOMPARE(label->text(), result);
     QCOMPARE(label->accessibleName(), result);
-    QCOMPARE(Readout(form)->Text(), "0,");
+    QCOMPARE(DisplayOf(form)->Text(), "0,");
   }
 
   // One of the longest sentences, five typed digits found at a five-digit place, fits the label.
@@ -162,7 +162,7 @@ class FormKeysTest : public FormTestCase {
     QTest::mouseClick(Control<QPushButton>(form, "Kopieren"), Qt::LeftButton);
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied.size(), length);
-    QCOMPARE(copied, Readout(form)->Text());
+    QCOMPARE(copied, DisplayOf(form)->Text());
     if (keys.isEmpty()) QCOMPARE(copied, "0,");
   }
 
@@ -191,7 +191,7 @@ class FormKeysTest : public FormTestCase {
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.button_count, 1);
     QCOMPARE(box.parent, &form);
-    QCOMPARE(Readout(form)->Text(), display);
+    QCOMPARE(DisplayOf(form)->Text(), display);
   }
 
   void quitClosesTheWindow() {

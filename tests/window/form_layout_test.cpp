@@ -93,7 +93,7 @@ class FormLayoutTest : public FormTestCase {
     QCOMPARE(frame->lineWidth(), 2);
     QPushButton* seven = Key(form, "7");
     QCOMPARE(form.childAt(seven->geometry().center()), seven);
-    QCOMPARE(form.childAt(Readout(form)->geometry().center()), Readout(form));
+    QCOMPARE(form.childAt(DisplayOf(form)->geometry().center()), DisplayOf(form));
   }
 
   void fontsAndColours() {
@@ -105,10 +105,10 @@ class FormLayoutTest : public FormTestCase {
     QPushButton* pi_key = Control<QPushButton>(form, "Euro");
     QCOMPARE(pi_key->text(), QString(QChar(0x03C0)));
     QCOMPARE(pi_key->font().pointSize(), 18);
-    zirkulon::LongTextBox* readout = Readout(form);
-    QCOMPARE(readout->font().pointSize(), 18);
-    QCOMPARE(readout->Alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    QVERIFY(QAccessible::queryAccessibleInterface(readout)->state().editable);
+    zirkulon::LongTextBox* display_box = DisplayOf(form);
+    QCOMPARE(display_box->font().pointSize(), 18);
+    QCOMPARE(display_box->Alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(QAccessible::queryAccessibleInterface(display_box)->state().editable);
   }
 
   void everyControlHasAnAccessibleName() {

@@ -32,7 +32,7 @@ T* Control(QWidget& form, const char* name) {
   return control;
 }
 
-inline LongTextBox* Readout(QWidget& form) {
+inline LongTextBox* DisplayOf(QWidget& form) {
   return Control<LongTextBox>(form, "Readout");
 }
 

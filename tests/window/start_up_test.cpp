@@ -52,12 +52,12 @@ class StartUpTest : public QObject {
     QVERIFY(form != nullptr);
     QVERIFY(watchdog.Unexpected().isEmpty());
     QCOMPARE(errors.str(), "");
-    QCOMPARE(Readout(*form)->Text(), "0,");
+    QCOMPARE(DisplayOf(*form)->Text(), "0,");
     QCOMPARE(Control<QLabel>(*form, "Suchausgabe")->text(), "Ziffer eingeben!");
     QCOMPARE(Control<QLineEdit>(*form, "Sucheingabe")->text(), "");
     // The digit text is there: π works.
     ClickKeys(*form, {"π"});
-    QCOMPARE(Readout(*form)->Text().size(), 50000);
+    QCOMPARE(DisplayOf(*form)->Text().size(), 50000);
   }
 
   void creditsAreFiveLinesThatFitTheirLabel() {
@@ -132,7 +132,7 @@ class StartUpTest : public QObject {
     QVERIFY(german_texts_);
     Form1 form(zirkulon::BuiltDigitText());
     // The display's menu is a text box's menu, entry for entry, in Qt's own German words.
-    zirkulon::LongTextBox* display = Readout(form);
+    zirkulon::LongTextBox* display = DisplayOf(form);
     display->SetSelection(0, 1);
     QLineEdit text_box;
     text_box.setText(display->Text());

@@ -1,4 +1,4 @@
-#include "window/readout_font.h"
+#include "window/display_font.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -24,19 +24,19 @@ qreal SnapDown(qreal point_size) {
 
 }  // namespace
 
-ReadoutFont::ReadoutFont(LongTextBox* readout)
-    : QObject(readout),
-      readout_(readout),
-      design_(readout->font()),
+DisplayFont::DisplayFont(LongTextBox* display)
+    : QObject(display),
+      display_(display),
+      design_(display->font()),
       narrow_(design_),
-      text_width_(readout->TextStrip().width()) {
-  connect(readout_, &LongTextBox::TextEdited, this, [this](const QString& text) {
+      text_width_(display->TextStrip().width()) {
+  connect(display_, &LongTextBox::TextEdited, this, [this](const QString& text) {
     const QFont font = FontFor(text);
-    if (font != readout_->font()) readout_->setFont(font);
+    if (font != display_->font()) display_->setFont(font);
   });
 }
 
-void ReadoutFont::SetUpNarrowFace() {
+void DisplayFont::SetUpNarrowFace() {
   narrow_set_up_ = true;
   narrow_.setStretch(QFont::SemiCondensed);
   // Without a narrower face of its own Qt squeezes the family's glyphs, which reads worse than
@@ -44,14 +44,14 @@ void ReadoutFont::SetUpNarrowFace() {
   if (QFontInfo(narrow_).styleName() == QFontInfo(design_).styleName()) narrow_ = design_;
 
   QChar widest = kNumberCharacters.front();
-  const QFontMetricsF narrow_metrics(narrow_, readout_);
+  const QFontMetricsF narrow_metrics(narrow_, display_);
   for (QChar c : kNumberCharacters) {
     if (narrow_metrics.horizontalAdvance(c) > narrow_metrics.horizontalAdvance(widest)) widest = c;
   }
   smallest_point_size_ =
       LargestFittingSize(QString(kLongestNumberLength, widest), design_.pointSizeF(), kPointStep);
 
-  const QFontMetricsF smallest_metrics(Narrow(smallest_point_size_), readout_);
+  const QFontMetricsF smallest_metrics(Narrow(smallest_point_size_), display_);
   qreal narrowest = smallest_metrics.horizontalAdvance(widest);
   for (QChar c : kNumberCharacters) {
     narrowest = std::min(narrowest, smallest_metrics.horizontalAdvance(c));
@@ -61,14 +61,14 @@ void ReadoutFont::SetUpNarrowFace() {
   longest_fitting_length_ = static_cast<qsizetype>(text_width_ / narrowest);
 }
 
-void ReadoutFont::SetText(const QString& text) {
+void DisplayFont::SetText(const QString& text) {
   // The display lays out only what is in view, so the order of font and text costs nothing.
   const QFont font = FontFor(text);
-  if (font != readout_->font()) readout_->setFont(font);
-  readout_->SetText(text);
+  if (font != display_->font()) display_->setFont(font);
+  display_->SetText(text);
 }
 
-QFont ReadoutFont::FontFor(const QString& text) {
+QFont DisplayFont::FontFor(const QString& text) {
   // A text that cannot fit even at the smallest size needs no measuring; the π text is one.
   // Before the narrow face is measured, a character per pixel bounds what could fit.
   if (text.size() > (narrow_set_up_ ? longest_fitting_length_ : text_width_)) return design_;
@@ -81,22 +81,22 @@ QFont ReadoutFont::FontFor(const QString& text) {
   return Fits(narrow, text) ? narrow : design_;
 }
 
-bool ReadoutFont::Fits(const QFont& font, const QString& text) const {
+bool DisplayFont::Fits(const QFont& font, const QString& text) const {
   // The display scrolls once the text's width, rounded, and a pixel for the cursor exceed the
   // width it has.
-  return std::ceil(QFontMetricsF(font, readout_).horizontalAdvance(text)) + 1 <= text_width_;
+  return std::ceil(QFontMetricsF(font, display_).horizontalAdvance(text)) + 1 <= text_width_;
 }
 
-QFont ReadoutFont::Narrow(qreal point_size) const {
+QFont DisplayFont::Narrow(qreal point_size) const {
   QFont font = narrow_;
   font.setPointSizeF(point_size);
   return font;
 }
 
-qreal ReadoutFont::LargestFittingSize(const QString& text, qreal below, qreal smallest) const {
+qreal DisplayFont::LargestFittingSize(const QString& text, qreal below, qreal smallest) const {
   // A text's width grows about in step with the size; the steps correct the estimate, which
   // rounding to whole pixels and hinting make inexact.
-  const qreal width = QFontMetricsF(Narrow(below), readout_).horizontalAdvance(text);
+  const qreal width = QFontMetricsF(Narrow(below), display_).horizontalAdvance(text);
   qreal size =
       std::clamp(SnapDown(below * (text_width_ - 1) / width), smallest, below - kPointStep);
   while (size > smallest && !Fits(Narrow(size), text)) size -= kPointStep;

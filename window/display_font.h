@@ -13,12 +13,12 @@ class LongTextBox;
 // that still holds 31 characters (a sign, 29 digits and a separator, the longest number the
 // calculator writes). A text that does not fit even then keeps the design font, and the display
 // scrolls it as usual.
-class ReadoutFont : public QObject {
+class DisplayFont : public QObject {
   Q_OBJECT
 
  public:
   // Takes the display's font, as set, for its design font, and follows the user's edits.
-  explicit ReadoutFont(LongTextBox* readout);
+  explicit DisplayFont(LongTextBox* display);
 
   // Puts text into the display in the font it fits in.
   void SetText(const QString& text);
@@ -33,7 +33,7 @@ class ReadoutFont : public QObject {
   // smallest when none does.
   qreal LargestFittingSize(const QString& text, qreal below, qreal smallest) const;
 
-  LongTextBox* readout_;
+  LongTextBox* display_;
   QFont design_;
   QFont narrow_;
   int text_width_;
