@@ -13,6 +13,20 @@ namespace {
 // «3.» comes before the first decimal place.
 constexpr std::size_t kFirstPlaceIndex = 2;
 
+// A count as German texts write it, in groups of three: "10", "12.345", "1.000.000".
+std::string GermanCount(std::size_t count) {
+  std::string text = std::to_string(count);
+  for (std::size_t end = text.size(); end > 3; end -= 3) text.insert(end - 3, 1, '.');
+  return text;
+}
+
+// The places a search went through, as the not-found sentence names them: all that the digit
+// text holds, 50,000 with the full digit file.
+std::string SearchedPlaces(std::size_t place_count) {
+  if (place_count == 1) return "in der ersten Stelle";
+  return "in den ersten " + GermanCount(place_count) + " Stellen";
+}
+
 }  // namespace
 
 std::string SearchDigits(std::string_view typed, std::string_view digit_text, char sep) {
@@ -28,7 +42,7 @@ std::string SearchDigits(std::string_view typed, std::string_view digit_text, ch
   const void* found =
       places.empty() ? nullptr : memmem(places.data(), places.size(), typed.data(), typed.size());
   if (found == nullptr) {
-    return std::string(typed) + " wurde nicht in den ersten 50.000 Stellen gefunden!";
+    return std::string(typed) + " wurde nicht " + SearchedPlaces(places.size()) + " gefunden!";
   }
   const auto index = static_cast<const char*>(found) - places.data();
   const auto place = static_cast<std::int32_t>(index + 1);

@@ -15,8 +15,9 @@ std::string FoundAt(const std::string& typed, int place) {
   return typed + " wurde an der " + std::to_string(place) + ". Stelle nach dem Komma gefunden.";
 }
 
-std::string NotFound(const std::string& typed) {
-  return typed + " wurde nicht in den ersten 50.000 Stellen gefunden!";
+// The not-found sentence; the full digit file has 50,000 places.
+std::string NotFound(const std::string& typed, const std::string& places = "50.000") {
+  return typed + " wurde nicht in den ersten " + places + " Stellen gefunden!";
 }
 
 struct SearchCase {
@@ -73,16 +74,44 @@ TEST(DigitSearch, FindsLongRunsCutFromTheDigitFile) {
 TEST(DigitSearch, CountsPlacesUpToTheEndOfAShortText) {
   const SearchCase cases[] = {
       {"5", ',', FoundAt("5", 4)},  // the last place
-      {"15", ',', FoundAt("15", 3)},     {"41", ',', FoundAt("41", 2)},
-      {"1415", ',', FoundAt("1415", 1)}, {"14159", ',', NotFound("14159")},  // runs past the end
-      {"31", ',', NotFound("31")},  // only across the full stop
-      {"3.1", '.', NotFound("3.1")},
+      {"15", ',', FoundAt("15", 3)},
+      {"41", ',', FoundAt("41", 2)},
+      {"1415", ',', FoundAt("1415", 1)},
+      {"14159", ',', NotFound("14159", "4")},  // runs past the end
+      {"31", ',', NotFound("31", "4")},        // only across the full stop
+      {"3.1", '.', NotFound("3.1", "4")},
   };
   for (const SearchCase& c : cases) {
     EXPECT_EQ(SearchDigits(c.typed, "3.1415", c.sep), c.label) << "typed «" << c.typed << "»";
   }
-  EXPECT_EQ(SearchDigits("1", "3.", ','), NotFound("1"));
-  EXPECT_EQ(SearchDigits("1", "", ','), NotFound("1"));
+  EXPECT_EQ(SearchDigits("1", "3.", ','), NotFound("1", "0"));
+  EXPECT_EQ(SearchDigits("1", "", ','), NotFound("1", "0"));
+}
+
+// A digit file with fewer or more places than 50,000 loads; the not-found sentence then names the
+// places that were searched, grouped in threes as German writes numbers.
+TEST(DigitSearch, NotFoundNamesThePlacesSearched) {
+  struct PlacesCase {
+    std::size_t place_count;
+    std::string sentence;
+  };
+  const PlacesCase cases[] = {
+      {1, "2 wurde nicht in der ersten Stelle gefunden!"},
+      {10, NotFound("2", "10")},
+      {999, NotFound("2", "999")},
+      {1000, NotFound("2", "1.000")},
+      {12345, NotFound("2", "12.345")},
+      {49999, NotFound("2", "49.999")},
+      {50000, NotFound("2", "50.000")},
+      {50001, NotFound("2", "50.001")},  // searched to its end, beyond what the π key shows
+      {1234567, NotFound("2", "1.234.567")},
+  };
+  for (const PlacesCase& c : cases) {
+    const std::string digit_text = "3." + std::string(c.place_count, '1');
+    EXPECT_EQ(SearchDigits("2", digit_text, ','), c.sentence) << c.place_count << " places";
+  }
+  // The text from the digit file «3.1415926535».
+  EXPECT_EQ(SearchDigits("999999", "3.1415926535", ','), NotFound("999999", "10"));
 }
 
 }  // namespace
