@@ -1,13 +1,21 @@
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 
 #include "window/command_line.h"
 #include "window/german_qt_texts.h"
+#include "window/graphical_session.h"
 #include "window/start_up.h"
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> exit_code = zirkulon::AnswerCommandLine(argc, argv))
     return *exit_code;
+  // Without a display Qt would abort with its own English message.
+  if (const std::optional<std::string> missing =
+          zirkulon::MissingGraphicalSession(argc, argv, zirkulon::SystemSessionProbe())) {
+    std::fputs(missing->c_str(), stderr);
+    return EXIT_FAILURE;
+  }
   QApplication app(argc, argv);
   zirkulon::InstallGermanQtTexts(app);
   std::unique_ptr<zirkulon::Form1> form =
