@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the program with command lines that it answers without a window, with no display at all:
-# had it started its window, Qt would abort for want of one.
+# had it started its window, Qt would abort for want of one. Then starts it where no display can
+# be reached, which it says in German before Qt starts.
 #   command_line.sh PROGRAM VERSION
 set -euo pipefail
 
@@ -52,6 +53,74 @@ for case in "${cases[@]}"; do
     echo "FAIL: zirkulon $arguments: exit code $code (not $expected_code)"
     echo "  stdout: $(head -c 300 <<<"$out")"
     echo "  stderr: $(head -c 300 <<<"$err")"
+    failures=$((failures + 1))
+  fi
+done
+
+# A display number that no X server has taken: no socket, no lock file.
+unused_x_display() {
+  local n
+  for n in $(seq 90 990); do
+    { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
+    grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
+    echo ":$n"
+    return
+  done
+}
+
+# A copy of the program without its digit file: where the platform needs no display, the start
+# goes on and ends at the missing digit file, which shows that the check let it through. No
+# session of the machine's own reaches it: an empty runtime folder holds no Wayland socket.
+mkdir "$work/alone" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$program" "$work/alone/"
+alone=$work/alone/$(basename "$program")
+silent=$(unused_x_display)
+refused="zirkulon: Keine grafische Sitzung gefunden:"
+how_to_start="Starten Sie zirkulon in einer grafischen Sitzung (X11 oder Wayland)"
+no_digit_file="zirkulon: Die Ziffern von π konnten nicht gelesen werden:"
+
+# environment (one VARIABLE=value or none) | arguments | what the program says first on stderr,
+# ending with 1 either way
+session_cases=(
+  "||$refused Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."
+  "QT_QPA_PLATFORM=xcb||$refused DISPLAY ist nicht gesetzt."
+  "|-platform xcb|$refused DISPLAY ist nicht gesetzt."
+  "QT_QPA_PLATFORM=offscreen|--platform wayland|$refused WAYLAND_DISPLAY ist nicht gesetzt."
+  "QT_QPA_PLATFORM=wayland;xcb||$refused Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."
+  "DISPLAY=$silent||$refused Der X-Server „$silent“ antwortet nicht, und WAYLAND_DISPLAY ist nicht gesetzt."
+  "|-platform xcb -display $silent|$refused Der X-Server „$silent“ antwortet nicht."
+  # Qt takes the platform only from the next argument, and ignores this one.
+  "|-platform=offscreen|$refused Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."
+  "QT_QPA_PLATFORM=offscreen||$no_digit_file"
+  "|-platform offscreen|$no_digit_file"
+  "QT_QPA_PLATFORM=xcb|--platform minimal|$no_digit_file"
+  "DISPLAY=$silent|-platform offscreen|$no_digit_file"
+)
+for case in "${session_cases[@]}"; do
+  IFS='|' read -r variable arguments expected <<<"$case"
+  code=0
+  # shellcheck disable=SC2086
+  env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8 $variable "$alone" $arguments \
+    >"$work/out" 2>"$work/err" || code=$?
+  err=$(cat "$work/err")
+  problem=
+  if [ "$code" != 1 ]; then
+    problem="exit code $code (not 1)"
+  elif [ -s "$work/out" ]; then
+    problem="output on stdout"
+  elif [[ "$expected" == "$refused"* ]]; then
+    # Said before Qt starts: these three lines and nothing else.
+    [ "$(head -n1 <<<"$err")" = "$expected" ] && [ "$(wc -l <<<"$err")" -eq 3 ] &&
+      [[ "$(sed -n 2p <<<"$err")" == "$how_to_start"* ]] || problem="stderr"
+  else
+    grep -qF -- "$expected" <<<"$err" && ! grep -qF -- "$refused" <<<"$err" || problem="stderr"
+  fi
+  if [ -n "$problem" ]; then
+    echo "FAIL: ${variable:+$variable }zirkulon${arguments:+ $arguments}: $problem"
+    echo "  expected: $expected"
+    echo "  stderr: $(head -c 600 <<<"$err")"
     failures=$((failures + 1))
   fi
 done
