@@ -9,16 +9,23 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zirkulon)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Zirkulon developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Taschenrechner mit der Kreiszahl π")
+# In English, as Debian's archive expects; the program and its manual page speak German.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pocket calculator joined to the number π")
 # Debian shows each line as it stands and wants them within 80 columns.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Ein kleiner Taschenrechner mit deutschen Texten, verbunden mit der Kreiszahl:\n"
-  "Er rechnet genau mit Dezimalzahlen bis zu 28 Nachkommastellen, die Taste π\n"
-  "setzt π auf 50.000 Zeichen in die Anzeige, und eine Suche findet, an welcher\n"
-  "Stelle eine Ziffernfolge in den ersten 50.000 Nachkommastellen zuerst steht.")
+  "A small pocket calculator with German texts, joined to the number π: it\n"
+  "calculates exactly with decimal numbers, up to 28 decimal places and 29\n"
+  "significant digits, but for its power key x^y, which computes in floating\n"
+  "point and shows 15 significant digits. Its π key puts π to 50,000\n"
+  "characters into the display, and a search finds where a sequence of digits\n"
+  "first occurs among the first 50,000 decimal places of π.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
+# One package of everything installed, the Debian-only component among it (packaging/).
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL_IN_ONE_PACKAGE ON)
+set(CPACK_COMPONENTS_ALL Unspecified debian)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZIRKULON_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

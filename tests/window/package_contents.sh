@@ -52,22 +52,46 @@ expected="./usr/bin/zirkulon
 ./usr/share/zirkulon/pi50000.txt"
 [ "$(sort <<<"$files")" = "$expected" ] || fail "files: $files"
 
+# A personal install (into ~/.local, say) leaves out what only Debian's tools read.
+cmake --install "$build" --prefix "$work/personal" >"$work/install.log" 2>&1 ||
+  fail "cmake --install: $(cat "$work/install.log")"
+personal=$(cd "$work/personal" && find . ! -type d | sort)
+[ "$personal" = "$(grep -vE '/(doc|lintian)/' <<<"${expected//.\/usr\//./}")" ] ||
+  fail "personal install: $personal"
+
+dpkg-deb -x "$package" "$work/root"
+root=$work/root
+
+# The metainfo as software centres read it. AppStream 1.0 warns that it names no homepage: the
+# project has no web site, and an invented address would lead nowhere; that warning alone passes.
+homepage_missing='^W: [^ ]+: url-homepage-missing$'
+appstream_code=0
+appstreamcli validate-tree --pedantic --no-net "$root" >"$work/appstream.log" 2>&1 ||
+  appstream_code=$?
+appstream_complaints=$(sed -n 's/^ *\([EW]: \)/\1/p' "$work/appstream.log")
+[ -z "$(grep -vE "$homepage_missing" <<<"$appstream_complaints")" ] ||
+  fail "appstreamcli: $(cat "$work/appstream.log")"
+no_homepage_only=false
+grep -qE "$homepage_missing" <<<"$appstream_complaints" && no_homepage_only=true
+[ "$appstream_code" -eq 0 ] || $no_homepage_only || fail "appstreamcli: $(cat "$work/appstream.log")"
+
 # lintian: no error, warning or note (the notes name missing hardening), except those about a
 # maintainer given without an address (the default), in the Maintainer field and in the changelog
 # that the maintainer signs. Its spelling notes read the German texts as misspelt English.
 lintian --pedantic -I -E "$package" >"$work/lintian.log" 2>/dev/null || true
 complaints=$(grep -E '^[EWI]: ' "$work/lintian.log" |
   grep -vE '^I: zirkulon: (typo-in-manual-page|spelling-error-in-binary) ' || true)
+# lintian runs appstreamcli too and reports its warning as a failed validation.
+if $no_homepage_only; then
+  complaints=$(grep -vE '^W: zirkulon: appstream-metadata-validation-failed ' <<<"$complaints" || true)
+fi
 if [[ "$maintainer" != *"<"*"@"*">" ]]; then
   address_tags='malformed-contact Maintainer|bogus-mail-host-in-debian-changelog'
   complaints=$(grep -vE "^E: zirkulon: ($address_tags) " <<<"$complaints" || true)
 fi
 [ -z "$complaints" ] || fail "lintian:"$'\n'"$complaints"
 
-dpkg-deb -x "$package" "$work/root"
-root=$work/root
-
-# The desktop entry and the metainfo, as a software centre reads them.
+# The desktop entry, as a software centre reads it.
 entry="$root/usr/share/applications/zirkulon.desktop"
 report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] ||
   fail "desktop-file-validate: $report"
@@ -80,9 +104,6 @@ done
 for keyword in Taschenrechner Kreiszahl calculator; do
   grep -q "^Keywords=\(.*;\)\?$keyword;" "$entry" || fail "desktop entry lacks the keyword $keyword"
 done
-appstreamcli validate-tree --pedantic --no-net "$root" >"$work/appstream.log" 2>&1 ||
-  fail "appstreamcli: $(cat "$work/appstream.log")"
-! grep -E '^ *[EW]: ' "$work/appstream.log" || fail "appstreamcli warns"
 
 # The version reaches the changelog, the manual page and the metainfo.
 [ "$(zcat "$root/usr/share/doc/zirkulon/changelog.gz" | head -n1)" = \
