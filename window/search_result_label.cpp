@@ -1,8 +1,11 @@
 #include "window/search_result_label.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QStringList>
 #include <QTextLayout>
+#include <QToolTip>
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -16,8 +19,9 @@ struct LineSpan {
 
 // The text broken into lines of the given width: at spaces, and inside a word only where the
 // word alone is wider than a line, as a long digit sequence is.
-std::vector<LineSpan> WrapLines(const QString& text, const QLabel& label, int width) {
-  QTextLayout layout(text, label.font(), &label);
+std::vector<LineSpan> WrapLines(const QString& text, const QFont& font, const QLabel& label,
+                                int width) {
+  QTextLayout layout(text, font, &label);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
@@ -49,6 +53,33 @@ QString WithoutTrailingSpaces(QString line) {
   return line;
 }
 
+// A tooltip line of about 60 characters reads well, and half the screen leaves room to place it.
+constexpr int kTooltipCharacters = 60;
+// A digit sequence longer than this many tooltip lines keeps its start and its end.
+constexpr int kTooltipSequenceLines = 8;
+
+// The tooltip of a cut sentence: broken into lines of a readable width, the typed sequence at
+// its start shortened in the middle, behind a "…", when it would fill more lines than can be
+// read at a glance.
+QString TooltipText(const QLabel& label, const QString& sentence) {
+  const QFont font = QToolTip::font();
+  const QFontMetrics metrics(font, &label);
+  int width = metrics.averageCharWidth() * kTooltipCharacters;
+  if (const QScreen* screen = label.screen()) {
+    width = std::min(width, screen->availableGeometry().width() / 2);
+  }
+  qsizetype sequence_end = sentence.indexOf(QLatin1Char(' '));
+  if (sequence_end < 0) sequence_end = sentence.size();
+  const QString sequence = metrics.elidedText(sentence.left(sequence_end), Qt::ElideMiddle,
+                                              width * kTooltipSequenceLines);
+  const QString text = sequence + sentence.mid(sequence_end);
+  QStringList lines;
+  for (const LineSpan& line : WrapLines(text, font, label, width)) {
+    lines << WithoutTrailingSpaces(text.mid(line.start, line.length));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 void PrepareSearchResultLabel(QLabel& label) {
@@ -60,7 +91,7 @@ void PrepareSearchResultLabel(QLabel& label) {
 void ShowSearchResult(QLabel& label, const QString& sentence) {
   const QRect place = label.contentsRect();
   const int fitting_lines = FittingLineCount(label);
-  const std::vector<LineSpan> lines = WrapLines(sentence, label, place.width());
+  const std::vector<LineSpan> lines = WrapLines(sentence, label.font(), label, place.width());
   const bool cut = std::ssize(lines) > fitting_lines;
 
   QStringList shown;
@@ -74,7 +105,7 @@ void ShowSearchResult(QLabel& label, const QString& sentence) {
     shown << WithoutTrailingSpaces(sentence.mid(line.start, line.length));
   }
   label.setText(shown.join(QLatin1Char('\n')));
-  label.setToolTip(cut ? sentence : QString());
+  label.setToolTip(cut ? TooltipText(label, sentence) : QString());
   label.setAccessibleName(sentence);
 }
 

@@ -12,7 +12,8 @@ void PrepareSearchResultLabel(QLabel& label);
 
 // Shows the search's result sentence in its label, wrapped at spaces onto as many lines as the
 // label's place holds. What does not fit even then is cut off behind a "…", and the label's
-// tooltip holds the whole sentence; its accessible name always does.
+// tooltip holds the sentence in lines of a readable width, a very long digit sequence shortened
+// in its middle; the accessible name always holds the whole sentence.
 void ShowSearchResult(QLabel& label, const QString& sentence);
 
 }  // namespace zirkulon

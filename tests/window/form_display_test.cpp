@@ -4,8 +4,10 @@
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include "tests/window/form_test_support.h"
 #include "tests/with_separator.h"
@@ -56,6 +58,32 @@ VisiblePart Visible(zirkulon::LongTextBox* display_box) {
 void Search(Form1& form, const QString& typed) {
   QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), typed);
   QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
+}
+
+// Types into the search box, as a paste does, and searches.
+void Enter(Form1& form, const QString& typed) {
+  Control<QLineEdit>(form, "Sucheingabe")->insert(typed);
+  QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
+}
+
+// A digit sequence that does not occur in π's first 50,000 places.
+QString DigitRun(int length) {
+  return QString("1234567890").repeated(length / 10 + 1).left(length);
+}
+
+// Sequences whose sentence the label cuts: the longest one as long as the search box takes.
+void LongSequences() {
+  QTest::addColumn<int>("length");
+  QTest::newRow("200 digits") << 200;
+  QTest::newRow("300 digits") << 300;
+  QTest::newRow("32,767 digits, pasted") << 32767;
+}
+
+QWidget* ShownTooltip() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->inherits("QTipLabel") && widget->isVisible()) return widget;
+  }
+  return nullptr;
 }
 
 // The label's text, as it lays it out, stays inside the label.
@@ -226,13 +254,14 @@ class FormDisplayTest : public FormTestCase {
     QVERIFY(FitsItsPlace(label));
   }
 
+  void searchSentenceTooLongEndsInAnEllipsis_data() { LongSequences(); }
   void searchSentenceTooLongEndsInAnEllipsis() {
+    QFETCH(int, length);
     Form1& form = this->form();
-    const QString typed = QString("1234567890").repeated(20);
-    Search(form, typed);
+    const QString typed = DigitRun(length);
+    Enter(form, typed);
     auto* label = Control<QLabel>(form, "Suchausgabe");
-    const QString sentence = label->toolTip();
-    QCOMPARE(sentence, typed + " wurde nicht in den ersten 50.000 Stellen gefunden!");
+    const QString sentence = typed + " wurde nicht in den ersten 50.000 Stellen gefunden!";
     QCOMPARE(label->accessibleName(), sentence);
     QString shown = label->text();
     QVERIFY(shown.endsWith(QChar(0x2026)));
@@ -240,6 +269,47 @@ class FormDisplayTest : public FormTestCase {
     // What is shown is the sentence's start, broken into lines.
     shown.chop(1);
     QVERIFY(QString(sentence).remove(' ').startsWith(shown.remove('\n').remove(' ')));
+  }
+
+  // The tooltip of a cut sentence, as the label shows it when the mouse rests on it: lines of
+  // about 60 characters, all of it on the screen, a very long sequence shortened in its middle.
+  void tooltipOfACutSentenceIsReadable_data() { LongSequences(); }
+  void tooltipOfACutSentenceIsReadable() {
+    QFETCH(int, length);
+    Form1& form = this->form();
+    const QString typed = DigitRun(length);
+    Enter(form, typed);
+    auto* label = Control<QLabel>(form, "Suchausgabe");
+    const QPoint inside = label->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, inside, label->mapToGlobal(inside));
+    QApplication::sendEvent(label, &hover);
+    QWidget* tip = ShownTooltip();
+    QVERIFY(tip != nullptr);
+    QVERIFY(label->screen()->availableGeometry().contains(tip->frameGeometry()));
+
+    const QString text = QToolTip::text();
+    const QStringList lines = text.split('\n');
+    const QFontMetrics metrics(tip->font(), tip);
+    for (const QString& line : lines) {
+      QVERIFY2(metrics.horizontalAdvance(line) <= 60 * metrics.averageCharWidth(),
+               qPrintable(line));
+    }
+    QVERIFY(lines.size() <= 12);
+    // Nothing is left out but the middle of a long sequence; lines break at spaces or in it.
+    const QString sentence = typed + " wurde nicht in den ersten 50.000 Stellen gefunden!";
+    const QString flat = QString(text).remove('\n').remove(' ');
+    const QString whole = QString(sentence).remove(' ');
+    if (!text.contains(QChar(0x2026))) {
+      QCOMPARE(flat, whole);
+    } else {
+      QVERIFY(length > 1000);
+      const qsizetype cut = flat.indexOf(QChar(0x2026));
+      QVERIFY(cut > 100);
+      QVERIFY(whole.startsWith(flat.left(cut)));
+      QVERIFY(whole.endsWith(flat.mid(cut + 1)));
+      QVERIFY(flat.size() - cut > 100 + QString("wurdenicht").size());
+    }
+    QToolTip::hideText();
   }
 
   // The result may take the band below its line, where no other control is.
