@@ -221,7 +221,7 @@ TEST_P(BrokenDigitFile, IsReportedAsWhatItIs) {
   WriteFile(InDataFolder(), "3.14159\n");
   c.make(BesideProgram());
   if (c.needs_permissions && !PermissionsHold(BesideProgram())) {
-    GTEST_SKIP() << "running as root: permissions do not keep the file from being read";
+    GTEST_SKIP() << "cannot fail when run as root, whom no permission keeps from reading a file";
   }
   const DigitTextLoad load = LoadDigitText(ProgramFolder());
   EXPECT_EQ(load.digit_text, "");
