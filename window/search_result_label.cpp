@@ -70,8 +70,14 @@ QString TooltipText(const QLabel& label, const QString& sentence) {
   }
   qsizetype sequence_end = sentence.indexOf(QLatin1Char(' '));
   if (sequence_end < 0) sequence_end = sentence.size();
-  const QString sequence = metrics.elidedText(sentence.left(sequence_end), Qt::ElideMiddle,
-                                              width * kTooltipSequenceLines);
+  QString sequence = sentence.left(sequence_end);
+  // Eliding measures the whole text: it is given only twice as much of either end of a long
+  // sequence as the lines hold, and elides the middle, where the two ends meet.
+  constexpr qsizetype kEndLength = 2 * kTooltipCharacters * kTooltipSequenceLines;
+  if (sequence.size() > 2 * kEndLength) {
+    sequence = sequence.left(kEndLength) + sequence.right(kEndLength);
+  }
+  sequence = metrics.elidedText(sequence, Qt::ElideMiddle, width * kTooltipSequenceLines);
   const QString text = sequence + sentence.mid(sequence_end);
   QStringList lines;
   for (const LineSpan& line : WrapLines(text, font, label, width)) {

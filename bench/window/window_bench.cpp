@@ -255,6 +255,18 @@ long ResidentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// A search whose sentence the result label cuts, for a sequence pasted once into the search box:
+// the search, the label's lines and the tooltip's.
+void SearchLongSequence(benchmark::State& state) {
+  ShownForm shown;
+  const auto length = static_cast<int>(state.range(0));
+  Control<QLineEdit>(shown.form, "Sucheingabe")
+      ->setText(QString("1234567890").repeated(length / 10 + 1).left(length));
+  auto* search_key = Control<QPushButton>(shown.form, "Command1");
+  for (auto _ : state) search_key->click();
+}
+BENCHMARK(SearchLongSequence)->Arg(300)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
 // Pastes the clipboard over the whole text of a text box: the search box or the display.
 void PasteOverAll(QWidget* box) {
   if (auto* line_edit = qobject_cast<QLineEdit*>(box)) {
