@@ -10,8 +10,8 @@
 namespace zirkulon {
 namespace {
 
-// The one of Qt's own options that names a display, and the one that names the platform; Qt
-// takes both with one dash or two, each with its value in the next argument.
+// Qt's two options that say where the window goes, -platform and the X display's -display: Qt
+// takes each with one dash or two, and its value from the next argument only.
 struct QtArguments {
   std::optional<std::string> platform;
   std::optional<std::string> display;
@@ -37,7 +37,7 @@ std::string ValueOf(const SessionProbe& probe, const char* name) {
 }
 
 // The platform names that Qt will try, each without its arguments (after ":"). Without a choice it
-// tries Wayland in a Wayland session and X11, its default on this system.
+// tries Wayland in a Wayland session, and X11, its default on Linux.
 std::vector<std::string> PlatformCandidates(const std::optional<std::string>& chosen) {
   if (!chosen || chosen->empty()) return {"wayland", "xcb"};
   std::vector<std::string> names;
@@ -56,8 +56,9 @@ bool IsWayland(const std::string& platform) {
   return platform.starts_with("wayland");
 }
 
-// A Wayland client connects to WAYLAND_SOCKET, else WAYLAND_DISPLAY, else "wayland-0", each in
-// XDG_RUNTIME_DIR. Only the default socket is looked for; a named one is taken as it is named.
+// A Wayland client takes the socket handed over in WAYLAND_SOCKET, else the one WAYLAND_DISPLAY
+// names, else "wayland-0" in XDG_RUNTIME_DIR. Only that default one is looked for; a named one is
+// taken to be there.
 bool HasWaylandDisplay(const SessionProbe& probe) {
   if (!ValueOf(probe, "WAYLAND_SOCKET").empty() || !ValueOf(probe, "WAYLAND_DISPLAY").empty()) {
     return true;
@@ -81,9 +82,9 @@ SessionProbe SystemSessionProbe() {
       },
       [](const std::string& display) {
         xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-        const bool answers = xcb_connection_has_error(connection) == 0;
+        const bool reachable = xcb_connection_has_error(connection) == 0;
         xcb_disconnect(connection);
-        return answers;
+        return reachable;
       },
   };
 }
@@ -111,11 +112,11 @@ std::optional<std::string> MissingGraphicalSession(int argc, const char* const a
     }
   }
   // Connecting to the X server costs a round trip: only when nothing else will do.
-  if (tries_x && !x_display.empty() && probe.x_server_answers(x_display)) return std::nullopt;
+  if (tries_x && !x_display.empty() && probe.x_server_reachable(x_display)) return std::nullopt;
 
   std::string reason;
   if (tries_x && !x_display.empty()) {
-    reason = "Der X-Server „" + x_display + "“ antwortet nicht";
+    reason = "Der X-Server „" + x_display + "“ ist nicht zu erreichen";
     if (tries_wayland) reason += ", und WAYLAND_DISPLAY ist nicht gesetzt";
   } else if (tries_x && tries_wayland) {
     reason = "Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt";

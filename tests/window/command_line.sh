@@ -77,6 +77,7 @@ cp "$program" "$work/alone/"
 alone=$work/alone/$(basename "$program")
 silent=$(unused_x_display)
 refused="zirkulon: Keine grafische Sitzung gefunden:"
+no_wayland="WAYLAND_DISPLAY ist nicht gesetzt."
 how_to_start="Starten Sie zirkulon in einer grafischen Sitzung (X11 oder Wayland)"
 no_digit_file="zirkulon: Die Ziffern von π konnten nicht gelesen werden:"
 
@@ -86,10 +87,10 @@ session_cases=(
   "||$refused Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."
   "QT_QPA_PLATFORM=xcb||$refused DISPLAY ist nicht gesetzt."
   "|-platform xcb|$refused DISPLAY ist nicht gesetzt."
-  "QT_QPA_PLATFORM=offscreen|--platform wayland|$refused WAYLAND_DISPLAY ist nicht gesetzt."
+  "QT_QPA_PLATFORM=offscreen|--platform wayland|$refused $no_wayland"
   "QT_QPA_PLATFORM=wayland;xcb||$refused Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."
-  "DISPLAY=$silent||$refused Der X-Server „$silent“ antwortet nicht, und WAYLAND_DISPLAY ist nicht gesetzt."
-  "|-platform xcb -display $silent|$refused Der X-Server „$silent“ antwortet nicht."
+  "DISPLAY=$silent||$refused Der X-Server „$silent“ ist nicht zu erreichen, und $no_wayland"
+  "|-platform xcb -display $silent|$refused Der X-Server „$silent“ ist nicht zu erreichen."
   # Qt takes the platform only from the next argument, and ignores this one.
   "|-platform=offscreen|$refused Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."
   "QT_QPA_PLATFORM=offscreen||$no_digit_file"

@@ -17,7 +17,7 @@ struct SessionCase {
   std::string what;
   std::vector<std::string> arguments;  // after the program name
   std::map<std::string, std::string> environment;
-  std::set<std::string> answering_x_servers;
+  std::set<std::string> reachable_x_servers;
   std::set<std::string> files;
   std::optional<std::string> reason;  // the refusal's reason, or none when the window may open
 };
@@ -33,7 +33,7 @@ std::optional<std::string> Check(const SessionCase& c, std::vector<std::string>*
       [&](const std::string& path) { return c.files.contains(path); },
       [&](const std::string& display) {
         x_servers_asked->push_back(display);
-        return c.answering_x_servers.contains(display);
+        return c.reachable_x_servers.contains(display);
       },
   };
   return MissingGraphicalSession(static_cast<int>(argv.size()), argv.data(), probe);
@@ -48,12 +48,12 @@ TEST(GraphicalSession, FollowsThePlatformQtWillChoose) {
   const SessionCase cases[] = {
       {"nothing set", {}, {}, {}, {}, kNeither},
       {"an X server", {}, {{"DISPLAY", ":0"}}, {":0"}, {}, std::nullopt},
-      {"an X server that does not answer",
+      {"an X server out of reach",
        {},
        {{"DISPLAY", ":0"}},
        {},
        {},
-       "Der X-Server „:0“ antwortet nicht, und WAYLAND_DISPLAY ist nicht gesetzt"},
+       "Der X-Server „:0“ ist nicht zu erreichen, und WAYLAND_DISPLAY ist nicht gesetzt"},
       {"a Wayland display", {}, {{"WAYLAND_DISPLAY", "wayland-1"}}, {}, {}, std::nullopt},
       {"a Wayland socket handed over", {}, {{"WAYLAND_SOCKET", "3"}}, {}, {}, std::nullopt},
       {"Wayland's default socket",
@@ -118,7 +118,7 @@ TEST(GraphicalSession, FollowsThePlatformQtWillChoose) {
        {{"DISPLAY", ":0"}},
        {":0"},
        {},
-       "Der X-Server „:5“ antwortet nicht"},
+       "Der X-Server „:5“ ist nicht zu erreichen"},
   };
   for (const SessionCase& c : cases) {
     std::vector<std::string> x_servers_asked;

@@ -73,7 +73,8 @@ appstream_complaints=$(sed -n 's/^ *\([EW]: \)/\1/p' "$work/appstream.log")
   fail "appstreamcli: $(cat "$work/appstream.log")"
 no_homepage_only=false
 grep -qE "$homepage_missing" <<<"$appstream_complaints" && no_homepage_only=true
-[ "$appstream_code" -eq 0 ] || $no_homepage_only || fail "appstreamcli: $(cat "$work/appstream.log")"
+[ "$appstream_code" -eq 0 ] || $no_homepage_only ||
+  fail "appstreamcli: $(cat "$work/appstream.log")"
 
 # lintian: no error, warning or note (the notes name missing hardening), except those about a
 # maintainer given without an address (the default), in the Maintainer field and in the changelog
@@ -83,7 +84,8 @@ complaints=$(grep -E '^[EWI]: ' "$work/lintian.log" |
   grep -vE '^I: zirkulon: (typo-in-manual-page|spelling-error-in-binary) ' || true)
 # lintian runs appstreamcli too and reports its warning as a failed validation.
 if $no_homepage_only; then
-  complaints=$(grep -vE '^W: zirkulon: appstream-metadata-validation-failed ' <<<"$complaints" || true)
+  complaints=$(grep -vE '^W: zirkulon: appstream-metadata-validation-failed ' <<<"$complaints" ||
+    true)
 fi
 if [[ "$maintainer" != *"<"*"@"*">" ]]; then
   address_tags='malformed-contact Maintainer|bogus-mail-host-in-debian-changelog'
