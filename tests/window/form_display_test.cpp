@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolTip>
+#include <algorithm>
 
 #include "tests/window/form_test_support.h"
 #include "tests/with_separator.h"
@@ -302,7 +303,11 @@ class FormDisplayTest : public FormTestCase {
     if (!text.contains(QChar(0x2026))) {
       QCOMPARE(flat, whole);
     } else {
-      QVERIFY(length > 1000);
+      // Shortened only where the whole sequence would take more than eight lines of the tooltip,
+      // whose lines are never wider than half the screen.
+      const int line_width = std::min(60 * metrics.averageCharWidth(),
+                                      label->screen()->availableGeometry().width() / 2);
+      QVERIFY(metrics.horizontalAdvance(typed) > 8 * line_width);
       const qsizetype cut = flat.indexOf(QChar(0x2026));
       QVERIFY(cut > 100);
       QVERIFY(whole.startsWith(flat.left(cut)));
