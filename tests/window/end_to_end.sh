@@ -93,28 +93,21 @@ click() {
   done
 }
 
-clipboard() {
-  timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+#   selection_text clipboard|primary
+selection_text() {
+  timeout 5 xclip -o -selection "$1" 2>/dev/null || true
 }
 
-# The X11 selection (PRIMARY), as another program would paste it.
-expect_selection() {
-  local expected=$1 what=$2
+# The program handles the clicks in its own time: wait until the selection holds the text, as
+# another program would paste it (primary is the X11 selection).
+#   expect_in clipboard|primary EXPECTED WHAT
+expect_in() {
+  local selection=$1 expected=$2 what=$3
   for _ in $(seq 50); do
-    [ "$(timeout 5 xclip -o -selection primary 2>/dev/null)" = "$expected" ] && return 0
+    [ "$(selection_text "$selection")" = "$expected" ] && return 0
     sleep 0.1
   done
-  fail "$what offered '$(timeout 5 xclip -o -selection primary 2>/dev/null | head -c 80)'"
-}
-
-# The program handles the clicks in its own time: wait until the clipboard holds the text.
-expect_clipboard() {
-  local expected=$1 what=$2
-  for _ in $(seq 50); do
-    [ "$(clipboard)" = "$expected" ] && return 0
-    sleep 0.1
-  done
-  fail "$what gave '$(clipboard | head -c 80)' instead of '$expected'"
+  fail "$what put '$(selection_text "$selection" | head -c 80)' in $selection, not '$expected'"
 }
 
 start_program "$program"
@@ -124,26 +117,26 @@ xdotool windowfocus --sync "$window" || true
 sleep 0.3
 
 click Kopieren
-expect_clipboard "0," "copy after start"
+expect_in clipboard "0," "copy after start"
 
 click 2 + 3 X 4 = Kopieren
-expect_clipboard "20" "2 + 3 X 4 ="
+expect_in clipboard "20" "2 + 3 X 4 ="
 
 click C 7 . 5 - 2 = Kopieren
-expect_clipboard "5,5" "7,5 - 2 ="
+expect_in clipboard "5,5" "7,5 - 2 ="
 
 click π Kopieren
 # The display holds the first 50,000 characters of the digit file, with a comma.
 digit_file=$(dirname "$program")/pi50000.txt
 [ -f "$digit_file" ] || digit_file=$(dirname "$program")/../share/zirkulon/pi50000.txt
-expect_clipboard "$(sed '1s/\./,/' "$digit_file" | head -c 50000)" "the π key"
+expect_in clipboard "$(sed '1s/\./,/' "$digit_file" | head -c 50000)" "the π key"
 
 # The X11 selection: a double-click on π's digits selects them, after "3,", and offers them to
 # other programs; a middle click pastes the selection where it clicks.
 pi_text=$(sed '1s/\./,/' "$digit_file" | head -c 50000)
 # shellcheck disable=SC2086
 xdotool mousemove --sync --window "$window" ${place_of[Readout]} click --repeat 2 --delay 60 1
-expect_selection "${pi_text:2}" "a double-click on π"
+expect_in primary "${pi_text:2}" "a double-click on π"
 # Into the cleared display, where there is room: the click is left of «0,», at its start.
 click C
 printf 'xyz' | xclip -selection primary
@@ -151,7 +144,7 @@ printf 'xyz' | xclip -selection primary
 xdotool mousemove --sync --window "$window" ${place_of[Readout]} click 2
 sleep 0.2
 click Kopieren
-expect_clipboard "xyz0," "a middle click on «0,»"
+expect_in clipboard "xyz0," "a middle click on «0,»"
 
 click Sucheingabe
 xdotool type --delay 20 "14159"
