@@ -171,7 +171,7 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
       display_font_ = new DisplayFont(display_);
       // The display's own limit cuts typing and pastes to the room left before they go in; the
       // program's texts may be longer (see ShowDisplay). It bounds its undo history itself.
-      display_->SetMaxLength(kReadoutTypingLimit);
+      display_->SetMaxLength(kDisplayTypingLimit);
       break;
     }
     case ControlRole::kCredits:
@@ -209,7 +209,7 @@ void Form1::ShowDisplay(const std::string& text, CursorAt cursor) {
   // The user may type up to the limit, or up to the length of the program's own latest text
   // when that is longer (π with digits appended). The limit is raised before a longer text goes
   // in, so that it is not cut, and lowered after a shorter one.
-  const qsizetype limit = std::max(kReadoutTypingLimit, shown.size());
+  const qsizetype limit = std::max(kDisplayTypingLimit, shown.size());
   if (limit > display_->MaxLength()) display_->SetMaxLength(limit);
   if (shown != display_->Text()) display_font_->SetText(shown);
   if (limit < display_->MaxLength()) display_->SetMaxLength(limit);

@@ -26,7 +26,7 @@ class Form1 : public QWidget {
   explicit Form1(std::string digit_text, QWidget* parent = nullptr);
 
   // How many characters the user may type into the display.
-  static constexpr qsizetype kReadoutTypingLimit = 50000;
+  static constexpr qsizetype kDisplayTypingLimit = 50000;
 
  private:
   enum class CursorAt { kStart, kEnd };
