@@ -37,13 +37,18 @@ Evaluation Done(const Outcome<Result>& result) {
   return {NumberValue(result.value()), {}};
 }
 
+// The held first operand read as a decimal; where that fails, the first operand is unusable.
+Outcome<ScaledDecimal> FirstAsDecimal(const NumberValue& first, char sep) {
+  const Outcome<Number> number = ReadNumber(first, sep);
+  if (!number.ok()) return number.error();
+  return ToDecimal(number.value());
+}
+
 // "+", "-" and "X": the first operand as a decimal, then the second.
 template <class Operation>
 Evaluation EvaluateOnDecimals(const NumberValue& first, std::string_view second, char sep,
                               Operation operation) {
-  const Outcome<Number> first_number = ReadNumber(first, sep);
-  if (!first_number.ok()) return FirstOperandUnusable(first_number.error());
-  const Outcome<ScaledDecimal> first_decimal = ToDecimal(first_number.value());
+  const Outcome<ScaledDecimal> first_decimal = FirstAsDecimal(first, sep);
   if (!first_decimal.ok()) return FirstOperandUnusable(first_decimal.error());
   const Outcome<ScaledDecimal> second_decimal = ParseDecimal(second, sep);
   if (!second_decimal.ok()) return Refused(second_decimal.error());
@@ -55,9 +60,7 @@ Evaluation EvaluateQuotient(const NumberValue& first, std::string_view second, c
   const Outcome<ScaledDecimal> divisor = ParseDecimal(second, sep);
   if (!divisor.ok()) return Refused(divisor.error());
   if (divisor.value().IsZero()) return Refused(kWarningDivisionByZero);
-  const Outcome<Number> first_number = ReadNumber(first, sep);
-  if (!first_number.ok()) return FirstOperandUnusable(first_number.error());
-  const Outcome<ScaledDecimal> dividend = ToDecimal(first_number.value());
+  const Outcome<ScaledDecimal> dividend = FirstAsDecimal(first, sep);
   if (!dividend.ok()) return FirstOperandUnusable(dividend.error());
   return Done(Divide(dividend.value(), divisor.value()));
 }

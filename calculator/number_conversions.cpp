@@ -1,5 +1,6 @@
 #include "calculator/number_conversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -35,9 +36,7 @@ std::string ToText(const NumberValue& value, char sep) {
           return FormatDecimal(held, sep);
         } else {
           std::string text = FifteenDigitText(held);
-          for (char& c : text) {
-            if (c == '.') c = sep;
-          }
+          std::replace(text.begin(), text.end(), '.', sep);
           return text;
         }
       },
