@@ -87,8 +87,7 @@ void VisibleLine::Scroll() {
   const QString& text = *state_.text;
   const int width = strip_.width();
   const QTextLine line = layout_->lineAt(0);
-  const int cix = static_cast<int>(std::lround(
-      line.cursorToX(static_cast<int>(LayoutPosition(state_.cursor) + state_.preedit_cursor))));
+  const int cix = static_cast<int>(std::lround(line.cursorToX(CursorInLayout())));
   const bool has_start = begin_ == 0;
   const bool has_end = end_ == text.size();
   const int width_used = static_cast<int>(std::lround(line.naturalTextWidth())) + 1;
@@ -172,6 +171,10 @@ qsizetype VisibleLine::TextPosition(qsizetype layout_position) const {
   return std::max(state_.cursor, at - state_.preedit.size());
 }
 
+int VisibleLine::CursorInLayout() const {
+  return static_cast<int>(LayoutPosition(state_.cursor) + state_.preedit_cursor);
+}
+
 qreal VisibleLine::LayoutX(qsizetype position) const {
   return layout_->lineAt(0).cursorToX(static_cast<int>(LayoutPosition(position)));
 }
@@ -195,8 +198,7 @@ qsizetype VisibleLine::LastVisible() const {
 
 QRect VisibleLine::CursorRect() const {
   const QTextLine line = layout_->lineAt(0);
-  const int x = static_cast<int>(std::lround(
-      line.cursorToX(static_cast<int>(LayoutPosition(state_.cursor) + state_.preedit_cursor))));
+  const int x = static_cast<int>(std::lround(line.cursorToX(CursorInLayout())));
   return QRect(strip_.left() - hscroll_ + x - 5, strip_.top(), 10,
                static_cast<int>(line.height()) + 1);
 }
@@ -221,9 +223,7 @@ void VisibleLine::Draw(QPainter& painter, const QPalette& palette, const QRect& 
   painter.setPen(palette.text().color());
   layout_->draw(&painter, origin, selections, clip);
   if (draw_cursor && IsLaidOut(state_.cursor)) {
-    layout_->drawCursor(&painter, origin,
-                        static_cast<int>(LayoutPosition(state_.cursor) + state_.preedit_cursor),
-                        cursor_width);
+    layout_->drawCursor(&painter, origin, CursorInLayout(), cursor_width);
   }
 }
 

@@ -60,6 +60,8 @@ class VisibleLine {
   qsizetype LayoutPosition(qsizetype position) const;
   qsizetype TextPosition(qsizetype layout_position) const;
   qreal LayoutX(qsizetype position) const;
+  // Where the cursor is drawn in the layout: within the preedit text while one is composed.
+  int CursorInLayout() const;
   void Scroll();
 
   QFont font_;
