@@ -72,6 +72,11 @@ QString DigitRun(int length) {
   return QString("1234567890").repeated(length / 10 + 1).left(length);
 }
 
+// The sentence for a sequence that is not found, such as a DigitRun.
+QString NotFoundSentence(const QString& typed) {
+  return typed + " wurde nicht in den ersten 50.000 Stellen gefunden!";
+}
+
 // Sequences whose sentence the label cuts: the longest one as long as the search box takes.
 void LongSequences() {
   QTest::addColumn<int>("length");
@@ -262,7 +267,7 @@ class FormDisplayTest : public FormTestCase {
     const QString typed = DigitRun(length);
     Enter(form, typed);
     auto* label = Control<QLabel>(form, "Suchausgabe");
-    const QString sentence = typed + " wurde nicht in den ersten 50.000 Stellen gefunden!";
+    const QString sentence = NotFoundSentence(typed);
     QCOMPARE(label->accessibleName(), sentence);
     QString shown = label->text();
     QVERIFY(shown.endsWith(QChar(0x2026)));
@@ -297,7 +302,7 @@ class FormDisplayTest : public FormTestCase {
     }
     QVERIFY(lines.size() <= 12);
     // Nothing is left out but the middle of a long sequence; lines break at spaces or in it.
-    const QString sentence = typed + " wurde nicht in den ersten 50.000 Stellen gefunden!";
+    const QString sentence = NotFoundSentence(typed);
     const QString flat = QString(text).remove('\n').remove(' ');
     const QString whole = QString(sentence).remove(' ');
     if (!text.contains(QChar(0x2026))) {
