@@ -51,8 +51,6 @@ class EditableText {
   void Redo();
   bool IsUndoAvailable() const { return !undo_.empty(); }
   bool IsRedoAvailable() const { return !redo_.empty(); }
-  // Ends the step being typed, so that what follows undoes apart from it.
-  void EndUndoStep() { step_open_ = false; }
 
  private:
   struct Edit {

@@ -188,14 +188,6 @@ qsizetype VisibleLine::PositionAt(qreal x) const {
   return TextPosition(at);
 }
 
-qsizetype VisibleLine::FirstVisible() const {
-  return PositionAt(strip_.left());
-}
-
-qsizetype VisibleLine::LastVisible() const {
-  return PositionAt(strip_.right());
-}
-
 QRect VisibleLine::CursorRect() const {
   const QTextLine line = layout_->lineAt(0);
   const int x = static_cast<int>(std::lround(line.cursorToX(CursorInLayout())));

@@ -49,9 +49,6 @@ class VisibleLine {
   bool IsLaidOut(qsizetype position) const { return position >= begin_ && position <= end_; }
   // The cursor as drawn, a little wider, as input methods and updates want it.
   QRect CursorRect() const;
-  // The first and the last text position in view.
-  qsizetype FirstVisible() const;
-  qsizetype LastVisible() const;
 
  private:
   // Lays out text[begin_, end_) so that it reaches at least `before` pixels to the left of
