@@ -2,13 +2,9 @@
 
 namespace zirkulon {
 
-void StartCalculator(CalculatorState& state, std::string& display, char sep) {
+void PressClear(CalculatorState& state, std::string& display, char sep) {
   state = CalculatorState{};
   display = ClearedDisplay(sep);
-}
-
-void PressClear(CalculatorState& state, std::string& display, char sep) {
-  StartCalculator(state, display, sep);
 }
 
 }  // namespace zirkulon

@@ -6,10 +6,8 @@
 
 namespace zirkulon {
 
-// The start values: nothing typed, nothing held or pending, the display "0" and sep.
-void StartCalculator(CalculatorState& state, std::string& display, char sep);
-
-// The clear key "C": back to the start values, whatever the calculation held.
+// The clear key "C": back to the start values, whatever the calculation held: nothing typed,
+// nothing held or pending, the display "0" and sep. The calculator starts as it leaves it.
 void PressClear(CalculatorState& state, std::string& display, char sep);
 
 }  // namespace zirkulon

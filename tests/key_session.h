@@ -20,7 +20,7 @@ namespace zirkulon::test {
 struct KeySession {
   explicit KeySession(char separator, std::string_view digits = "3.14159")
       : sep(separator), digit_text(digits) {
-    StartCalculator(state, display, sep);
+    PressClear(state, display, sep);
   }
 
   void Press(std::string_view caption) {

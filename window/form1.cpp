@@ -114,7 +114,7 @@ Form1::Form1(std::string digit_text, QWidget* parent)
   connect(display_, &LongTextBox::ReturnPressed, this, &Form1::Search);
 
   std::string display;
-  StartCalculator(state_, display, sep_);
+  PressClear(state_, display, sep_);
   ShowDisplay(display, CursorAt::kEnd);
   search_box_->setFocus();
 }

@@ -33,7 +33,7 @@ struct Prepared {
 };
 Prepared AfterKeys(std::initializer_list<Key> keys) {
   Prepared prepared;
-  StartCalculator(prepared.state, prepared.display, kContext.sep);
+  PressClear(prepared.state, prepared.display, kContext.sep);
   for (const Key& key : keys) {
     prepared.display = PressKey(prepared.state, std::move(prepared.display), key, kContext).display;
   }
