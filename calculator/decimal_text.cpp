@@ -1,11 +1,11 @@
-// Reading and writing scaled decimals as text.
+#include "calculator/decimal_text.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "calculator/decimal_rounding.h"
-#include "calculator/scaled_decimal.h"
 
 namespace zirkulon {
 namespace {

@@ -1,5 +1,6 @@
 #include "calculator/evaluation.h"
 
+#include "calculator/decimal_text.h"
 #include "calculator/number_conversions.h"
 #include "calculator/scaled_decimal.h"
 #include "calculator/warnings.h"

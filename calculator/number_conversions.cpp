@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "calculator/decimal_text.h"
+
 namespace zirkulon {
 namespace {
 

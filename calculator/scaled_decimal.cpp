@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "calculator/decimal_rounding.h"
+#include "calculator/decimal_text.h"
 
 namespace zirkulon {
 namespace {

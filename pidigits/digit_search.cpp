@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "calculator/decimal_text.h"
 #include "calculator/number_conversions.h"
-#include "calculator/scaled_decimal.h"
 
 namespace zirkulon {
 namespace {

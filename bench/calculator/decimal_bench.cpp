@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculator/decimal_text.h"
 #include "calculator/number_conversions.h"
 #include "calculator/scaled_decimal.h"
 

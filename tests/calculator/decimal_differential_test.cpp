@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/decimal_text.h"
 #include "calculator/scaled_decimal.h"
 
 #ifndef ZIRKULON_RANDOM_CASES

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/decimal_text.h"
 #include "tests/with_separator.h"
 
 namespace zirkulon::test {

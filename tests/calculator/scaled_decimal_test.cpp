@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculator/decimal_text.h"
 #include "tests/with_separator.h"
 
 namespace zirkulon::test {
