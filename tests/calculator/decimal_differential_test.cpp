@@ -12,6 +12,7 @@
 
 #include "calculator/decimal_text.h"
 #include "calculator/scaled_decimal.h"
+#include "tests/decimal_texts.h"
 
 #ifndef ZIRKULON_RANDOM_CASES
 #define ZIRKULON_RANDOM_CASES 200000
@@ -90,66 +91,44 @@ bool Agrees(const Outcome<ScaledDecimal>& actual, const Expected& expected) {
          value.negative() == expected.negative;
 }
 
-std::string Show(const Outcome<ScaledDecimal>& outcome) {
-  if (!outcome.ok()) return "error " + std::to_string(static_cast<int>(outcome.error()));
-  return FormatDecimal(outcome.value(), '.');
-}
-
+// The expected result as magnitude and scale, or the error's name, beside Describe's text.
 std::string Show(const Expected& expected) {
-  if (!expected.ok) return "error " + std::to_string(static_cast<int>(expected.error));
+  if (!expected.ok) return ErrorName(expected.error);
   std::ostringstream text;
   text << (expected.negative ? "-" : "") << expected.magnitude << "e-" << expected.scale;
   return text.str();
 }
 
-enum class Op { kAdd, kSubtract, kMultiply, kDivide };
-
-Outcome<ScaledDecimal> Apply(Op op, const ScaledDecimal& a, const ScaledDecimal& b) {
-  switch (op) {
-    case Op::kAdd:
-      return Add(a, b);
-    case Op::kSubtract:
-      return Subtract(a, b);
-    case Op::kMultiply:
-      return Multiply(a, b);
-    case Op::kDivide:
-      return Divide(a, b);
-  }
-  return NumberError::kNotANumber;
-}
-
-Expected Oracle(Op op, const ScaledDecimal& a, const ScaledDecimal& b) {
+Expected Oracle(char sign, const ScaledDecimal& a, const ScaledDecimal& b) {
   const mpq_class x = Exact(a);
   const mpq_class y = Exact(b);
-  switch (op) {
-    case Op::kAdd:
+  switch (sign) {
+    case '+':
       return RoundByRule(x + y);
-    case Op::kSubtract:
+    case '-':
       return RoundByRule(x - y);
-    case Op::kMultiply:
+    case '*':
       return RoundByRule(x * y);
-    case Op::kDivide:
+    case '/':
       return RoundByRule(x / y);
   }
+  ADD_FAILURE() << "no operation " << sign;
   return Failure(NumberError::kNotANumber);
 }
-
-const char kOpSigns[] = "+-*/";
 
 // Runs all four operations on one pair (no division by zero, which the calculator asks about
 // before it divides); returns the number of disagreements and reports the first few.
 int CheckPair(const ScaledDecimal& a, const ScaledDecimal& b, int& reported) {
   int disagreements = 0;
-  for (Op op : {Op::kAdd, Op::kSubtract, Op::kMultiply, Op::kDivide}) {
-    if (op == Op::kDivide && b.IsZero()) continue;
+  for (char op : {'+', '-', '*', '/'}) {
+    if (op == '/' && b.IsZero()) continue;
     const Outcome<ScaledDecimal> actual = Apply(op, a, b);
     const Expected expected = Oracle(op, a, b);
     if (Agrees(actual, expected)) continue;
     ++disagreements;
     if (reported++ < 10) {
-      ADD_FAILURE() << FormatDecimal(a, '.') << ' ' << kOpSigns[static_cast<int>(op)] << ' '
-                    << FormatDecimal(b, '.') << " gave " << Show(actual) << ", exact rounding "
-                    << Show(expected);
+      ADD_FAILURE() << FormatDecimal(a, '.') << ' ' << op << ' ' << FormatDecimal(b, '.')
+                    << " gave " << Describe(actual, '.') << ", exact rounding " << Show(expected);
     }
   }
   return disagreements;
@@ -201,12 +180,6 @@ TEST(DecimalDifferential, RandomOperandsAgreeWithExactRounding) {
   EXPECT_EQ(disagreements, 0);
 }
 
-ScaledDecimal Operand(std::string_view text) {
-  const Outcome<ScaledDecimal> parsed = ParseDecimal(text, '.');
-  EXPECT_TRUE(parsed.ok()) << text;
-  return parsed.ok() ? parsed.value() : ScaledDecimal{};
-}
-
 TEST(DecimalDifferential, HandPickedOperandsAgreeWithExactRounding) {
   // Ties exactly at the cut, the scale limits, tiny results, the largest magnitude and overflows.
   const std::vector<std::string_view> operands = {
@@ -248,7 +221,7 @@ TEST(DecimalDifferential, HandPickedOperandsAgreeWithExactRounding) {
   int reported = 0;
   for (std::string_view a : operands) {
     for (std::string_view b : operands) {
-      disagreements += CheckPair(Operand(a), Operand(b), reported);
+      disagreements += CheckPair(ParsedDecimal(a, '.'), ParsedDecimal(b, '.'), reported);
     }
   }
   EXPECT_EQ(disagreements, 0);
@@ -296,7 +269,8 @@ TEST(DecimalDifferential, LongDigitTextsAgreeWithExactRounding) {
     if (Agrees(actual, expected)) continue;
     ++disagreements;
     if (reported++ < 10) {
-      ADD_FAILURE() << text << " gave " << Show(actual) << ", exact rounding " << Show(expected);
+      ADD_FAILURE() << text << " gave " << Describe(actual, '.') << ", exact rounding "
+                    << Show(expected);
     }
   }
   EXPECT_EQ(disagreements, 0);

@@ -14,21 +14,11 @@
 #include <vector>
 
 #include "calculator/decimal_text.h"
+#include "tests/decimal_texts.h"
 #include "tests/with_separator.h"
 
 namespace zirkulon::test {
 namespace {
-
-ScaledDecimal Decimal(std::string_view text) {
-  const Outcome<ScaledDecimal> parsed = ParseDecimal(text, ',');
-  EXPECT_TRUE(parsed.ok()) << text;
-  return parsed.ok() ? parsed.value() : ScaledDecimal{};
-}
-
-std::string DecimalText(const Outcome<ScaledDecimal>& outcome) {
-  if (!outcome.ok()) return "<error " + std::to_string(static_cast<int>(outcome.error())) + ">";
-  return FormatDecimal(outcome.value(), ',');
-}
 
 class ConversionWithSeparator : public ::testing::TestWithParam<char> {};
 INSTANTIATE_TEST_SUITE_P(BothSeparators, ConversionWithSeparator, ::testing::Values(',', '.'));
@@ -145,13 +135,13 @@ TEST(ConversionOfDoubles, ADoubleBecomesTheDecimalOfItsText) {
       {2.5e-28, "0,0000000000000000000000000002"},
       {1e-300, "0"},
       {-1e-300, "0"},
-      {1e300, "<error 1>"},
-      {std::numeric_limits<double>::infinity(), "<error 1>"},
-      {-std::numeric_limits<double>::infinity(), "<error 1>"},
-      {std::numeric_limits<double>::quiet_NaN(), "<error 1>"},
+      {1e300, "<out of range>"},
+      {std::numeric_limits<double>::infinity(), "<out of range>"},
+      {-std::numeric_limits<double>::infinity(), "<out of range>"},
+      {std::numeric_limits<double>::quiet_NaN(), "<out of range>"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DecimalText(ToDecimal(Number(c.value))), c.decimal) << c.decimal;
+    EXPECT_EQ(Describe(ToDecimal(Number(c.value)), ','), c.decimal) << c.decimal;
   }
 }
 
@@ -161,13 +151,15 @@ TEST_P(ConversionWithSeparator, HeldValuesAreReadAndShown) {
   EXPECT_EQ(ReadNumber(std::string("abc"), sep).error(), NumberError::kNotANumber);
   EXPECT_EQ(ReadNumber(std::string("-"), sep).error(), NumberError::kNotANumber);
   EXPECT_EQ(ReadNumber(std::string("1E99"), sep).error(), NumberError::kOutOfRange);
-  EXPECT_EQ(ReadNumber(WithSeparator("-12,50", sep), sep).value(), Number(Decimal("-12,5")));
-  EXPECT_EQ(ReadNumber(Decimal("3,25"), sep).value(), Number(Decimal("3,25")));
+  EXPECT_EQ(ReadNumber(WithSeparator("-12,50", sep), sep).value(),
+            Number(ParsedDecimal("-12,5", ',')));
+  EXPECT_EQ(ReadNumber(ParsedDecimal("3,25", ','), sep).value(),
+            Number(ParsedDecimal("3,25", ',')));
   EXPECT_EQ(ReadNumber(-1e-31, sep).value(), Number(-1e-31));  // not rounded to a decimal zero
 
   EXPECT_EQ(ToText(std::string("1,50 abc"), sep), "1,50 abc");  // texts pass unchanged
-  EXPECT_EQ(ToText(Decimal("-0,5"), sep), WithSeparator("-0,5", sep));
-  EXPECT_EQ(ToText(Decimal("8"), sep), "8");
+  EXPECT_EQ(ToText(ParsedDecimal("-0,5", ','), sep), WithSeparator("-0,5", sep));
+  EXPECT_EQ(ToText(ParsedDecimal("8", ','), sep), "8");
 }
 
 TEST(ConversionOfWholeNumbers, PlainDigits) {
@@ -183,13 +175,13 @@ TEST(ConversionSign, AtLeastZero) {
     Number number;
     bool at_least_zero;
   } signs[] = {
-      {Decimal("0,000"), true},
-      {Decimal("-0"), true},
+      {ParsedDecimal("0,000", ','), true},
+      {ParsedDecimal("-0", ','), true},
       {-0.0, true},
-      {Decimal("-0,0000000000000000000000000001"), false},
+      {ParsedDecimal("-0,0000000000000000000000000001", ','), false},
       {-1e-300, false},
       {1e-300, true},
-      {Decimal("0,5"), true},
+      {ParsedDecimal("0,5", ','), true},
       {-3.0, false},
   };
   for (std::size_t i = 0; i < std::size(signs); ++i) {
@@ -217,7 +209,7 @@ TEST(ConversionPower, TakesBothToDoublesAndRefusesWhatIsNotFinite) {
       {"-8", "0,3333333333333333333333333333", NAN, NumberError::kOutOfRange},
   };
   for (const auto& c : cases) {
-    const Outcome<double> power = Power(Decimal(c.base), Decimal(c.exponent));
+    const Outcome<double> power = Power(ParsedDecimal(c.base, ','), ParsedDecimal(c.exponent, ','));
     if (std::isnan(c.expected)) {
       ASSERT_FALSE(power.ok()) << c.base << '^' << c.exponent;
       EXPECT_EQ(power.error(), c.error) << c.base << '^' << c.exponent;
@@ -255,19 +247,19 @@ TEST(ConversionLocale, OutputsDoNotFollowTheCLocale) {
   std::vector<std::string> decimals;
   for (double value : doubles) {
     texts.push_back(ToText(NumberValue(value), '.'));
-    decimals.push_back(DecimalText(ToDecimal(Number(value))));
+    decimals.push_back(Describe(ToDecimal(Number(value)), ','));
   }
-  const std::string decimal_text = FormatDecimal(Decimal("-1234,5678"), '.');
+  const std::string decimal_text = FormatDecimal(ParsedDecimal("-1234,5678", ','), '.');
 
   GermanLocale german;
   if (!german.active()) GTEST_SKIP() << "no German locale installed";
   for (std::size_t i = 0; i < doubles.size(); ++i) {
     ASSERT_EQ(ToText(NumberValue(doubles[i]), '.'), texts[i]);
-    ASSERT_EQ(DecimalText(ToDecimal(Number(doubles[i]))), decimals[i]);
+    ASSERT_EQ(Describe(ToDecimal(Number(doubles[i])), ','), decimals[i]);
   }
-  EXPECT_EQ(FormatDecimal(Decimal("-1234,5678"), '.'), decimal_text);
-  EXPECT_EQ(DecimalText(ToDecimal(Number(0.5))), "0,5");
-  EXPECT_EQ(ToDouble(Decimal("2,25")), 2.25);
+  EXPECT_EQ(FormatDecimal(ParsedDecimal("-1234,5678", ','), '.'), decimal_text);
+  EXPECT_EQ(Describe(ToDecimal(Number(0.5)), ','), "0,5");
+  EXPECT_EQ(ToDouble(ParsedDecimal("2,25", ',')), 2.25);
   EXPECT_EQ(ToText(1234567), "1234567");
 }
 

@@ -9,29 +9,15 @@
 #include <string_view>
 
 #include "calculator/decimal_text.h"
+#include "tests/decimal_texts.h"
 #include "tests/with_separator.h"
 
 namespace zirkulon::test {
 namespace {
 
-// The operation's result as text, or the error's name, so one table column covers both.
-std::string Describe(const Outcome<ScaledDecimal>& outcome, char sep) {
-  if (outcome.ok()) return FormatDecimal(outcome.value(), sep);
-  switch (outcome.error()) {
-    case NumberError::kNotANumber:
-      return "<not a number>";
-    case NumberError::kOutOfRange:
-      return "<out of range>";
-    case NumberError::kDivisionByZero:
-      return "<division by zero>";
-  }
-  return "<unknown error>";
-}
-
+// A table's text, written with ",", read with sep.
 ScaledDecimal Parsed(std::string_view text, char sep) {
-  const Outcome<ScaledDecimal> parsed = ParseDecimal(WithSeparator(text, sep), sep);
-  EXPECT_TRUE(parsed.ok()) << text;
-  return parsed.ok() ? parsed.value() : ScaledDecimal{};
+  return ParsedDecimal(WithSeparator(text, sep), sep);
 }
 
 constexpr std::string_view kLargest = "79228162514264337593543950335";  // 2^96 - 1
@@ -93,19 +79,6 @@ const Operation kOperations[] = {
     {'/', "7,9228162514264337593543950328", "0,9999999999999999999999999999",
      "7,922816251426433759354395034"},
 };
-
-Outcome<ScaledDecimal> Apply(char op, const ScaledDecimal& a, const ScaledDecimal& b) {
-  switch (op) {
-    case '+':
-      return Add(a, b);
-    case '-':
-      return Subtract(a, b);
-    case '*':
-      return Multiply(a, b);
-    default:
-      return Divide(a, b);
-  }
-}
 
 TEST_P(DecimalWithSeparator, OperationsRoundOnceAtTheFinestScaleThatFits) {
   const char sep = GetParam();
