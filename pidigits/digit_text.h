@@ -6,7 +6,9 @@
 
 namespace zirkulon {
 
-inline constexpr std::string_view kDigitFileName = "pi50000.txt";
+// Named after the count of places the build computes into it; ZIRKULON_DIGIT_FILE_NAME comes from
+// the build.
+inline constexpr std::string_view kDigitFileName = ZIRKULON_DIGIT_FILE_NAME;
 
 // The digit text as read from the digit file: «3.» followed by the decimal places of π.
 // Exactly one of the two members is non-empty.

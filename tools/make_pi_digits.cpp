@@ -1,4 +1,5 @@
-// Writes the digit file: «3.» and the first 50,000 decimal places of π, truncated, on one line.
+// Writes the digit file: «3.» and the first ZIRKULON_PI_PLACES decimal places of π (a count that
+// comes from the build), truncated, on one line.
 // Usage: make_pi_digits <output path>
 
 #include <mpfr.h>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr long kPlaces = 50000;
+constexpr long kPlaces = ZIRKULON_PI_PLACES;
 // Places computed beyond the last one written; they decide whether truncation is safe.
 constexpr long kGuardDigits = 40;
 

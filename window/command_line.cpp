@@ -11,9 +11,12 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// ZIRKULON_PI_PLACES_GERMAN, the count of π's places, comes from the build.
 constexpr std::string_view kUsage =
     "Aufruf: zirkulon [Optionen]\n"
-    "Taschenrechner mit der Kreiszahl π: sucht Ziffernfolgen in den ersten 50.000\n"
+    "Taschenrechner mit der Kreiszahl π: sucht Ziffernfolgen in den "
+    "ersten " ZIRKULON_PI_PLACES_GERMAN
+    "\n"
     "Nachkommastellen von π und rechnet genau mit Dezimalzahlen.\n"
     "\n"
     "Optionen:\n"

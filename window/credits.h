@@ -4,7 +4,8 @@
 
 namespace zirkulon {
 
-// ZIRKULON_VERSION and ZIRKULON_VERSION_SHORT (major.minor) come from the build.
+// ZIRKULON_VERSION, ZIRKULON_VERSION_SHORT (major.minor) and ZIRKULON_PI_PLACES_GERMAN (the count
+// of π's places, a full stop between groups of three digits) come from the build.
 inline constexpr std::string_view kWindowTitle = "Zirkulon " ZIRKULON_VERSION_SHORT;
 
 // The five lines of Label3, joined by CR LF, none after the last.
@@ -14,6 +15,6 @@ inline constexpr std::string_view kCredits =
     "Quelltext und Fehlerberichte:\r\n"
     "im Projektarchiv von Zirkulon\r\n"
     "© 2026 die Zirkulon-Entwickler, freie Software unter der MIT-Lizenz\r\n"
-    "Die 50.000 Stellen von π berechnet Zirkulon beim Bauen mit GNU MPFR.";
+    "Die " ZIRKULON_PI_PLACES_GERMAN " Stellen von π berechnet Zirkulon beim Bauen mit GNU MPFR.";
 
 }  // namespace zirkulon

@@ -6,6 +6,7 @@
 
 #include "calculator/calculator_state.h"
 #include "calculator/keys.h"
+#include "calculator/pi_key.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,8 +26,8 @@ class Form1 : public QWidget {
   // digit_text is «3.» and the decimal places of π, already loaded.
   explicit Form1(std::string digit_text, QWidget* parent = nullptr);
 
-  // How many characters the user may type into the display.
-  static constexpr qsizetype kDisplayTypingLimit = 50000;
+  // How many characters the user may type into the display: as many as the π key puts into it.
+  static constexpr qsizetype kDisplayTypingLimit = kPiDisplayLength;
 
  private:
   enum class CursorAt { kStart, kEnd };

@@ -7,15 +7,17 @@
 
 #include "calculator/clear_key.h"
 #include "calculator/keypad.h"
+#include "calculator/pi_key.h"
 
 namespace zirkulon {
 namespace {
 
-// π to 50,000 characters (digits stand in for the real ones here), for the π key.
+// A digit text as long as the digit file (digits stand in for the real ones here), which the π key
+// cuts to the display's length.
 const std::string& LongDigitText() {
   static const std::string text = [] {
     std::string digits = "3.";
-    for (int i = 0; digits.size() < 50002; ++i) {
+    for (int i = 0; digits.size() < kPiDisplayLength + 2; ++i) {
       digits += static_cast<char>('0' + (i * 7 + 3) % 10);
     }
     return digits;
@@ -89,7 +91,7 @@ void BM_CopyOfPreparedState(benchmark::State& bench) {
 }
 BENCHMARK(BM_CopyOfPreparedState);
 
-// "=" after π "X" π: both operands are 50,000-character texts.
+// "=" after π "X" π: both operands are π texts as long as the display's.
 void BM_OperatorKeyOnLongOperands(benchmark::State& bench) {
   PressOnCopies(bench, AfterKeys({PiKey{}, Operator::kTimes, PiKey{}}), Operator::kEquals);
 }

@@ -1,4 +1,4 @@
-// The window's start-up and its keys on a 50,000-character display, each beside a yardstick:
+// The window's start-up and its keys on a display that holds π, each beside a yardstick:
 // start-up and peak memory against a bare Qt window with as many controls, a key press against
 // one setText of the same text into a plain QLineEdit. Both repaint what they change.
 //
@@ -92,6 +92,10 @@ T* Control(QWidget& form, const char* name) {
   return control;
 }
 
+// What the π key puts into the display, and what the user may type into it.
+constexpr auto kPiLength = static_cast<qsizetype>(zirkulon::kPiDisplayLength);
+constexpr qsizetype kLimit = zirkulon::Form1::kDisplayTypingLimit;
+
 // The window with the π text in its display.
 struct ShownForm {
   zirkulon::Form1 form{zirkulon::BuiltDigitText()};
@@ -126,7 +130,7 @@ void PiKey(benchmark::State& state) {
     shown.Press(zirkulon::PiKey{});
     shown.Repaint();
   }
-  if (shown.display_box->Text().size() != 50000) std::abort();
+  if (shown.display_box->Text().size() != kPiLength) std::abort();
 }
 BENCHMARK(PiKey)->Unit(benchmark::kMicrosecond);
 
@@ -148,7 +152,7 @@ void PiKeyAfterSmallerFont(benchmark::State& state) {
     shown.Press(zirkulon::PiKey{});
     shown.Repaint();
   }
-  if (shown.display_box->Text().size() != 50000 || shown.display_box->font() != design)
+  if (shown.display_box->Text().size() != kPiLength || shown.display_box->font() != design)
     std::abort();
 }
 BENCHMARK(PiKeyAfterSmallerFont)->Unit(benchmark::kMicrosecond);
@@ -163,15 +167,15 @@ void DigitKeyOnLongDisplay(benchmark::State& state) {
     shown.Press(zirkulon::DigitKey{7});
     shown.Repaint();
   }
-  if (shown.display_box->Text().size() != 50001) std::abort();
+  if (shown.display_box->Text().size() != kPiLength + 1) std::abort();
 }
 BENCHMARK(DigitKeyOnLongDisplay)->Unit(benchmark::kMicrosecond);
 
-// A digit key on a display that the user filled by hand with 50,000 digits (pasted over the
+// A digit key on a display that the user filled by hand to the typing limit (pasted over the
 // whole text), so that the calculator appends the digit to the edited text.
 void DigitKeyOnHandTypedDisplay(benchmark::State& state) {
   ShownForm shown;
-  QGuiApplication::clipboard()->setText(QString(50000, u'1'));
+  QGuiApplication::clipboard()->setText(QString(kLimit, u'1'));
   shown.Press(zirkulon::DigitKey{5});  // a number is being typed: the next digit goes to its end
   for (auto _ : state) {
     state.PauseTiming();
@@ -179,13 +183,14 @@ void DigitKeyOnHandTypedDisplay(benchmark::State& state) {
     shown.display_box->SelectAll();
     shown.display_box->Paste();
     shown.Repaint();
-    if (shown.display_box->Text().size() != 50000) std::abort();
+    if (shown.display_box->Text().size() != kLimit) std::abort();
     state.ResumeTiming();
     shown.Press(zirkulon::DigitKey{7});
     shown.Repaint();
   }
   // The pasted digits, the digit and the separator.
-  if (shown.display_box->Text().size() != 50002 || shown.display_box->Text().at(50000) != u'7') {
+  if (shown.display_box->Text().size() != kLimit + 2 ||
+      shown.display_box->Text().at(kLimit) != u'7') {
     std::abort();
   }
 }
@@ -216,7 +221,7 @@ void PlainLineEditSetText(benchmark::State& state) {
     plain.repaint();
     QCoreApplication::processEvents();
   }
-  if (plain.text().size() != 50001) std::abort();
+  if (plain.text().size() != kPiLength + 1) std::abort();
 }
 BENCHMARK(PlainLineEditSetText)->Unit(benchmark::kMicrosecond);
 
@@ -280,12 +285,12 @@ void PasteOverAll(QWidget* box) {
   }
 }
 
-// What a number of pastes of 50,000 digits over the whole text of a text box, then "+", leave
-// behind in memory: the growth of the resident set is reported as growth_KiB.
+// What a number of pastes of a full display's digits over the whole text of a text box, then "+",
+// leave behind in memory: the growth of the resident set is reported as growth_KiB.
 void RepeatedPastes(benchmark::State& state, const char* text_box) {
   ShownForm shown;
   auto* box = Control<QWidget>(shown.form, text_box);
-  QGuiApplication::clipboard()->setText(QString(50000, u'7'));
+  QGuiApplication::clipboard()->setText(QString(kLimit, u'7'));
   const long before = ResidentKiB();
   for (auto _ : state) {
     for (int paste = 0; paste < state.range(0); ++paste) PasteOverAll(box);

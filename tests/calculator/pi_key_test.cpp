@@ -10,16 +10,17 @@ namespace {
 
 class PiKey : public ::testing::TestWithParam<char> {};
 
-TEST_P(PiKey, ShowsTheFirst50000CharactersWithTheUsersSeparator) {
+// «3,» and all but the last two places of the digit file.
+TEST_P(PiKey, ShowsAsManyCharactersAsTheFileHasPlacesWithTheUsersSeparator) {
   const char sep = GetParam();
   const std::string& digit_text = BuiltDigitText();
-  ASSERT_EQ(digit_text.size(), 50002u);
+  ASSERT_EQ(digit_text.size(), kBuiltPiPlaces + 2);
   KeySession calc(sep, digit_text);
   calc.Press("π");
-  ASSERT_EQ(calc.display.size(), 50000u);
-  EXPECT_EQ(calc.display, std::string("3") + sep + digit_text.substr(2, 49998));
+  ASSERT_EQ(calc.display.size(), kBuiltPiPlaces);
+  EXPECT_EQ(calc.display, std::string("3") + sep + digit_text.substr(2, kBuiltPiPlaces - 2));
   calc.Press("7");
-  EXPECT_EQ(calc.display.size(), 50001u);
+  EXPECT_EQ(calc.display.size(), kBuiltPiPlaces + 1);
   EXPECT_EQ(calc.display.back(), '7');
 }
 

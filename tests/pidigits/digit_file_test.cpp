@@ -10,7 +10,7 @@
 namespace zirkulon::test {
 namespace {
 
-constexpr std::size_t kPlaces = 50000;
+constexpr std::size_t kPlaces = kBuiltPiPlaces;
 constexpr unsigned long kGuardDigits = 30;
 
 // arctan(1/x) · unity, each term cut toward zero.

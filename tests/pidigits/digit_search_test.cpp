@@ -15,8 +15,9 @@ std::string FoundAt(const std::string& typed, int place) {
   return typed + " wurde an der " + std::to_string(place) + ". Stelle nach dem Komma gefunden.";
 }
 
-// The not-found sentence; the full digit file has 50,000 places.
-std::string NotFound(const std::string& typed, const std::string& places = "50.000") {
+// The not-found sentence; by default for the digit file this build made.
+std::string NotFound(const std::string& typed,
+                     const std::string& places = std::string(kBuiltPiPlacesText)) {
   return typed + " wurde nicht in den ersten " + places + " Stellen gefunden!";
 }
 
@@ -88,7 +89,7 @@ TEST(DigitSearch, CountsPlacesUpToTheEndOfAShortText) {
   EXPECT_EQ(SearchDigits("1", "", ','), NotFound("1", "0"));
 }
 
-// A digit file with fewer or more places than 50,000 loads; the not-found sentence then names the
+// A digit file with fewer or more places than the built one loads; the not-found sentence names the
 // places that were searched, grouped in threes as German writes numbers.
 TEST(DigitSearch, NotFoundNamesThePlacesSearched) {
   struct PlacesCase {
@@ -103,7 +104,7 @@ TEST(DigitSearch, NotFoundNamesThePlacesSearched) {
       {12345, NotFound("2", "12.345")},
       {49999, NotFound("2", "49.999")},
       {50000, NotFound("2", "50.000")},
-      {50001, NotFound("2", "50.001")},  // searched to its end, beyond what the π key shows
+      {50001, NotFound("2", "50.001")},  // searched to its end, whatever the π key shows
       {1234567, NotFound("2", "1.234.567")},
   };
   for (const PlacesCase& c : cases) {

@@ -107,9 +107,9 @@ class DigitFileFolders : public ::testing::Test {
 
   std::filesystem::path Root() const { return root_; }
   std::filesystem::path ProgramFolder() const { return root_ / "bin"; }
-  std::filesystem::path BesideProgram() const { return ProgramFolder() / "pi50000.txt"; }
+  std::filesystem::path BesideProgram() const { return ProgramFolder() / kDigitFileName; }
   std::filesystem::path InDataFolder() const {
-    return root_ / "share" / "zirkulon" / "pi50000.txt";
+    return root_ / "share" / "zirkulon" / kDigitFileName;
   }
 
  private:
@@ -247,7 +247,7 @@ const FileSystemCase kFileSystemCases[] = {
     {"LinkThroughAFile",
      [](const std::filesystem::path& path) {
        WriteFile(path.parent_path() / "datei", "3.14159\n");
-       std::filesystem::create_symlink("datei/pi50000.txt", path);
+       std::filesystem::create_symlink(std::filesystem::path("datei") / kDigitFileName, path);
      },
      " lässt sich nicht öffnen. Ein Teil des Pfads ist kein Ordner."},
     {"Folder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },

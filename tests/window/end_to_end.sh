@@ -2,12 +2,15 @@
 # Runs the built program on its own X server: clicks keys, copies the display, searches, quits;
 # then starts copies of the program with a bad digit file and without one, on the X server and
 # where no window can be shown.
-#   end_to_end.sh PROGRAM SCREENSHOT PRINT_CONTROL_PLACES
+#   end_to_end.sh PROGRAM SCREENSHOT PRINT_CONTROL_PLACES DIGIT_FILE_NAME PI_PLACES
+# PI_PLACES is the count of π's places the build computes, and the length of the π key's text.
 set -euo pipefail
 
 program=$1
 screenshot=$2
 places_tool=$3
+digit_file_name=$4
+pi_length=$5
 for tool in Xvfb xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -126,14 +129,14 @@ click C 7 . 5 - 2 = Kopieren
 expect_in clipboard "5,5" "7,5 - 2 ="
 
 click π Kopieren
-# The display holds the first 50,000 characters of the digit file, with a comma.
-digit_file=$(dirname "$program")/pi50000.txt
-[ -f "$digit_file" ] || digit_file=$(dirname "$program")/../share/zirkulon/pi50000.txt
-expect_in clipboard "$(sed '1s/\./,/' "$digit_file" | head -c 50000)" "the π key"
+# The display holds the start of the digit file, with a comma.
+digit_file=$(dirname "$program")/$digit_file_name
+[ -f "$digit_file" ] || digit_file=$(dirname "$program")/../share/zirkulon/$digit_file_name
+expect_in clipboard "$(sed '1s/\./,/' "$digit_file" | head -c "$pi_length")" "the π key"
 
 # The X11 selection: a double-click on π's digits selects them, after "3,", and offers them to
 # other programs; a middle click pastes the selection where it clicks.
-pi_text=$(sed '1s/\./,/' "$digit_file" | head -c 50000)
+pi_text=$(sed '1s/\./,/' "$digit_file" | head -c "$pi_length")
 # shellcheck disable=SC2086
 xdotool mousemove --sync --window "$window" ${place_of[Readout]} click --repeat 2 --delay 60 1
 expect_in primary "${pi_text:2}" "a double-click on π"
@@ -183,7 +186,7 @@ fi
 program_in() {
   mkdir "$work/$1"
   cp "$program" "$work/$1/"
-  [ $# -lt 2 ] || printf '%s' "$2" >"$work/$1/pi50000.txt"
+  [ $# -lt 2 ] || printf '%s' "$2" >"$work/$1/$digit_file_name"
   echo "$work/$1/$(basename "$program")"
 }
 
@@ -212,20 +215,21 @@ close_warning_box() {
 # A file beside the program that does not hold π's digits is refused, not shown as π.
 start_program "$(program_in bad 'hello world')"
 close_warning_box "bad-digit-file"
-expect_on_stderr "$(quoted "$work/bad/pi50000.txt") enthält nicht die Ziffern von π"
+expect_on_stderr "$(quoted "$work/bad/$digit_file_name") enthält nicht die Ziffern von π"
 
 # Without its digit file the program warns and ends with an error; it names both places tried.
 start_program "$(program_in alone)"
 close_warning_box "warning"
+in_data_folder=$work/share/zirkulon/$digit_file_name
 expect_on_stderr \
-  "$(quoted "$work/alone/pi50000.txt") noch unter $(quoted "$work/share/zirkulon/pi50000.txt")"
+  "$(quoted "$work/alone/$digit_file_name") noch unter $(quoted "$in_data_folder")"
 
 # Where no window can be shown, the program ends on its own with the warning on standard error.
 for platform in offscreen minimal; do
   start_program "$work/alone/$(basename "$program")" QT_QPA_PLATFORM="$platform"
   wait_for_program
   [ "$program_code" -eq 1 ] || fail "on $platform the program ended with $program_code, not 1"
-  expect_on_stderr "$(quoted "$work/alone/pi50000.txt") noch unter"
+  expect_on_stderr "$(quoted "$work/alone/$digit_file_name") noch unter"
 done
 
 echo "end-to-end: all checks passed"

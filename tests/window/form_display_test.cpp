@@ -67,14 +67,15 @@ void Enter(Form1& form, const QString& typed) {
   QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
 }
 
-// A digit sequence that does not occur in π's first 50,000 places.
+// A digit sequence that does not occur among the places of the digit file.
 QString DigitRun(int length) {
   return QString("1234567890").repeated(length / 10 + 1).left(length);
 }
 
 // The sentence for a sequence that is not found, such as a DigitRun.
 QString NotFoundSentence(const QString& typed) {
-  return typed + " wurde nicht in den ersten 50.000 Stellen gefunden!";
+  return typed + " wurde nicht in den ersten " + QString::fromUtf8(zirkulon::kBuiltPiPlacesText) +
+         " Stellen gefunden!";
 }
 
 // Sequences whose sentence the label cuts: the longest one as long as the search box takes.
@@ -226,7 +227,7 @@ class FormDisplayTest : public FormTestCase {
   void screenReadersGetTheWholeText_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<int>("length");
-    QTest::newRow("pi") << QStringList{"π"} << 50000;
+    QTest::newRow("pi") << QStringList{"π"} << kPiTextLength;
     QTest::newRow("one seventh") << QStringList{"1", "/", "7", "="} << 30;
   }
   void screenReadersGetTheWholeText() {

@@ -8,6 +8,13 @@
 using zirkulon::Form1;
 using namespace zirkulon::test;
 
+namespace {
+
+// What the user may type into the display; the π key fills it to there.
+constexpr int kLimit = static_cast<int>(Form1::kDisplayTypingLimit);
+
+}  // namespace
+
 class FormKeyboardTest : public FormTestCase {
   Q_OBJECT
 
@@ -105,21 +112,21 @@ class FormKeyboardTest : public FormTestCase {
     QCOMPARE(Control<QLabel>(form, "Suchausgabe")->text(), "Ziffer eingeben!");
   }
 
-  void typingStopsAtFiftyThousandCharacters() {
+  void typingStopsAtTheLimit() {
     Form1& form = this->form();
     zirkulon::LongTextBox* display_box = DisplayOf(form);
     display_box->setFocus();
-    QGuiApplication::clipboard()->setText(QString(49998, u'1'));
+    QGuiApplication::clipboard()->setText(QString(kLimit - 2, u'1'));
     QTest::keySequence(display_box, QKeySequence::SelectAll);
     QTest::keySequence(display_box, QKeySequence::Paste);
-    QCOMPARE(display_box->Text().size(), 49998);
+    QCOMPARE(display_box->Text().size(), kLimit - 2);
     QTest::keyClicks(display_box, "234");
-    QCOMPARE(display_box->Text().size(), 50000);
+    QCOMPARE(display_box->Text().size(), kLimit);
     QVERIFY(display_box->Text().endsWith("123"));
     QTest::keyClick(display_box, Qt::Key_Backspace);
     QTest::keyClicks(display_box, "9");
     QVERIFY(display_box->Text().endsWith("129"));
-    QCOMPARE(display_box->Text().size(), 50000);
+    QCOMPARE(display_box->Text().size(), kLimit);
   }
 
   // A paste is cut to the room left before it goes in, however long it is.
@@ -130,11 +137,12 @@ class FormKeyboardTest : public FormTestCase {
     QTest::addColumn<int>("pasted");
     QTest::addColumn<QString>("start");  // of the text afterwards
     QTest::addColumn<int>("length");
-    QTest::newRow("over the whole text") << QStringList{} << true << 0 << 50001 << "55555" << 50000;
+    QTest::newRow("over the whole text")
+        << QStringList{} << true << 0 << kLimit + 1 << "55555" << kLimit;
     QTest::newRow("4 MB behind the start text")
-        << QStringList{} << false << 2 << (4 << 20) << "0,555" << 50000;
+        << QStringList{} << false << 2 << (4 << 20) << "0,555" << kLimit;
     QTest::newRow("in front of pi")
-        << QStringList{"π"} << false << 0 << (1 << 20) << "3,14159" << 50000;
+        << QStringList{"π"} << false << 0 << (1 << 20) << "3,14159" << kLimit;
   }
   void pastesAreCutToTheRoomLeft() {
     QFETCH(QStringList, keys);
@@ -182,17 +190,17 @@ class FormKeyboardTest : public FormTestCase {
     Form1& form = this->form();
     ClickKeys(form, {"π", "7"});
     zirkulon::LongTextBox* display_box = DisplayOf(form);
-    QCOMPARE(display_box->Text().size(), 50001);
+    QCOMPARE(display_box->Text().size(), kLimit + 1);
     display_box->setFocus();
     display_box->SetCursorPosition(display_box->Text().size());
     QTest::keyClicks(display_box, "8");
-    QCOMPARE(display_box->Text().size(), 50001);
+    QCOMPARE(display_box->Text().size(), kLimit + 1);
     QVERIFY(display_box->Text().endsWith("7"));
     QTest::keyClick(display_box, Qt::Key_Backspace);
-    QCOMPARE(display_box->Text().size(), 50000);
+    QCOMPARE(display_box->Text().size(), kLimit);
     // The calculator still reads what is left: the next digit goes to its end.
     ClickKeys(form, {"6"});
-    QCOMPARE(display_box->Text().size(), 50001);
+    QCOMPARE(display_box->Text().size(), kLimit + 1);
     QVERIFY(display_box->Text().endsWith("6"));
   }
 };

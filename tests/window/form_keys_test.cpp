@@ -55,7 +55,7 @@ class FormKeysTest : public FormTestCase {
       QVERIFY2(key == "π" ? shown.startsWith(expected) : shown == expected,
                qPrintable(key + " gave " + shown.left(30)));
     }
-    QCOMPARE(DisplayOf(form)->Text().size(), 50000);
+    QCOMPARE(DisplayOf(form)->Text().size(), kPiTextLength);
   }
 
   void separatorFollowsTheNumberSettings_data() {
@@ -83,9 +83,9 @@ class FormKeysTest : public FormTestCase {
     Form1& form = this->form();
     ClickKeys(form, {"π"});
     const QString display = DisplayOf(form)->Text();
-    QCOMPARE(display.size(), 50000);
+    QCOMPARE(display.size(), kPiTextLength);
     QVERIFY(display.startsWith("3,14159265358979323846"));
-    QCOMPARE(display.mid(2), QString::fromStdString(digits().substr(2, 49998)));
+    QCOMPARE(display.mid(2), QString::fromStdString(digits().substr(2, kPiTextLength - 2)));
     QCOMPARE(DisplayOf(form)->CursorPosition(), 0);
   }
 
@@ -93,10 +93,10 @@ class FormKeysTest : public FormTestCase {
     Form1& form = this->form();
     ClickKeys(form, {"π", "7"});
     const QString display = DisplayOf(form)->Text();
-    QCOMPARE(display.size(), 50001);
+    QCOMPARE(display.size(), kPiTextLength + 1);
     QVERIFY(display.startsWith("3,14159"));
-    QVERIFY(display.endsWith(QString::fromStdString(digits().substr(49991, 9)) + "7"));
-    QCOMPARE(DisplayOf(form)->CursorPosition(), 50001);
+    QVERIFY(display.endsWith(QString::fromStdString(digits().substr(kPiTextLength - 9, 9)) + "7"));
+    QCOMPARE(DisplayOf(form)->CursorPosition(), kPiTextLength + 1);
   }
 
   void searchThroughTheSearchKey_data() {
@@ -150,8 +150,8 @@ class FormKeysTest : public FormTestCase {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<int>("length");
     QTest::newRow("after start") << QStringList{} << 2;
-    QTest::newRow("after pi") << QStringList{"π"} << 50000;
-    QTest::newRow("pi and a digit") << QStringList{"π", "3"} << 50001;
+    QTest::newRow("after pi") << QStringList{"π"} << kPiTextLength;
+    QTest::newRow("pi and a digit") << QStringList{"π", "3"} << kPiTextLength + 1;
   }
   void copyPutsTheWholeDisplayOnTheClipboard() {
     QFETCH(QStringList, keys);

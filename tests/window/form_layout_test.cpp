@@ -143,7 +143,7 @@ class FormLayoutTest : public FormTestCase {
       const char* spoken;
       const char* tooltip;
     } rows[] = {
-        {"pi key", "Euro", "Pi", "π mit 50.000 Stellen in die Anzeige"},
+        {"pi key", "Euro", "Pi", "π mit " ZIRKULON_PI_PLACES_GERMAN " Stellen in die Anzeige"},
         {"big pi", "Label1", "Pi", ""},
         {"power", "Operator5", "Potenz", "Potenz: x hoch y"},
         {"times", "Operator1", "Mal", "Mal"},

@@ -66,6 +66,9 @@ inline void ClickKeys(QWidget& form, const QStringList& captions) {
   for (const QString& caption : captions) QTest::mouseClick(Key(form, caption), Qt::LeftButton);
 }
 
+// How long the π text is in the display: «3,» and all but the last two places of the digit file.
+inline constexpr int kPiTextLength = static_cast<int>(kPiDisplayLength);
+
 // What a modal box showed before it was closed.
 struct SeenBox {
   bool seen = false;

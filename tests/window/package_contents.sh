@@ -3,11 +3,13 @@
 # the AppStream metainfo, the desktop entry, the files, the dependencies, the version in every
 # place that shows it, and that the packaged program answers --version and --help without a
 # display.
-#   package_contents.sh BUILD_FOLDER VERSION
+#   package_contents.sh BUILD_FOLDER VERSION DIGIT_FILE_NAME PI_PLACES
 set -euo pipefail
 
 build=$1
 version=$2
+digit_file_name=$3
+pi_places=$4
 source_folder=$(cd "$(dirname "$0")/../.." && pwd)
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian appstreamcli desktop-file-validate; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -49,7 +51,7 @@ expected="./usr/bin/zirkulon
 ./usr/share/lintian/overrides/zirkulon
 ./usr/share/man/man1/zirkulon.1.gz
 ./usr/share/metainfo/invalid.zirkulon.zirkulon.metainfo.xml
-./usr/share/zirkulon/pi50000.txt"
+./usr/share/zirkulon/$digit_file_name"
 [ "$(sort <<<"$files")" = "$expected" ] || fail "files: $files"
 
 # A personal install (into ~/.local, say) leaves out what only Debian's tools read.
@@ -121,7 +123,8 @@ licence=$(sed -n '/^License: Expat$/,$p' "$root/usr/share/doc/zirkulon/copyright
 [ "$licence" = "$(sed -n '/^Permission is hereby granted/,$p' "$source_folder/LICENSE")" ] ||
   fail "copyright: the licence text differs from LICENSE"
 
-[ "$(wc -c <"$root/usr/share/zirkulon/pi50000.txt")" -ge 50002 ] || fail "digit file too short"
+[ "$(wc -c <"$root/usr/share/zirkulon/$digit_file_name")" -ge $((pi_places + 2)) ] ||
+  fail "digit file too short"
 
 # The packaged program answers without a display (with one missing, a window would abort).
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)

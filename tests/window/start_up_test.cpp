@@ -30,7 +30,8 @@ struct ProgramFolder {
   std::filesystem::path path = dir.path().toStdString();
   QString expected_error;
   // The loader names clean paths: no symbolic links on the way.
-  QString digit_file_path = QFileInfo(dir.path()).canonicalFilePath() + "/pi50000.txt";
+  QString digit_file_path =
+      QFileInfo(dir.path()).canonicalFilePath() + "/" + QString::fromUtf8(zirkulon::kDigitFileName);
 };
 
 }  // namespace
@@ -57,7 +58,7 @@ class StartUpTest : public QObject {
     QCOMPARE(Control<QLineEdit>(*form, "Sucheingabe")->text(), "");
     // The digit text is there: π works.
     ClickKeys(*form, {"π"});
-    QCOMPARE(DisplayOf(*form)->Text().size(), 50000);
+    QCOMPARE(DisplayOf(*form)->Text().size(), kPiTextLength);
   }
 
   void creditsAreFiveLinesThatFitTheirLabel() {
@@ -70,7 +71,7 @@ class StartUpTest : public QObject {
       QVERIFY2(!line.isEmpty() && !line.contains('\n') && !line.contains('\r'), qPrintable(line));
     }
     QVERIFY(lines[3].contains("MIT"));
-    QVERIFY(lines[4].contains("50.000"));
+    QVERIFY(lines[4].contains(QString::fromUtf8(zirkulon::kBuiltPiPlacesText)));
     QCOMPARE(credits->accessibleName(), text);
     // Shown as separate lines, and all of them within the label's 177 pixels.
     QVERIFY(credits->wordWrap());
