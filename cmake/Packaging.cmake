@@ -16,9 +16,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "A small pocket calculator with German texts, joined to the number π: it\n"
   "calculates exactly with decimal numbers, up to 28 decimal places and 29\n"
   "significant digits, but for its power key x^y, which computes in floating\n"
-  "point and shows 15 significant digits. Its π key puts π to 50,000\n"
+  "point and shows 15 significant digits. Its π key puts π to ${ZIRKULON_PI_PLACES_ENGLISH}\n"
   "characters into the display, and a search finds where a sequence of digits\n"
-  "first occurs among the first 50,000 decimal places of π.")
+  "first occurs among the first ${ZIRKULON_PI_PLACES_ENGLISH} decimal places of π.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
