@@ -21,7 +21,7 @@ std::string GermanCount(std::size_t count) {
 }
 
 // The places a search went through, as the not-found sentence names them: all that the digit
-// text holds, 50,000 with the full digit file.
+// text holds, as many as the build computed with the full digit file.
 std::string SearchedPlaces(std::size_t place_count) {
   if (place_count == 1) return "in der ersten Stelle";
   return "in den ersten " + GermanCount(place_count) + " Stellen";
