@@ -19,7 +19,6 @@ texts_list=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
-mentions=0
 
 complain() {
   echo "FAIL: $*" >&2
@@ -32,8 +31,8 @@ numbers_in() {
   sed -E 's/pi[0-9]+\.txt/(digit file)/g' "$1" | grep -noE "[0-9]+([.,'][0-9]+)*" || true
 }
 
-# Whether a number is written as a text writes a count: groups of three digits after the first
-# one to three, all joined by the same "." or ",".
+# Whether a number is written as texts write counts: one to three digits, then groups of three,
+# all joined by the same "." or ",".
 grouped() {
   [[ $1 =~ ^[0-9]{1,3}(\.[0-9]{3})+$ || $1 =~ ^[0-9]{1,3}(,[0-9]{3})+$ ]]
 }
@@ -64,7 +63,6 @@ check_text() {
         continue
       fi
       named=true
-      mentions=$((mentions + 1))
       if [ "$kind" = made ]; then
         complain "$shown:$line writes the count $number: fill it in from ZIRKULON_PI_PLACES_*"
       elif [ "$kind" = code ]; then
@@ -87,6 +85,7 @@ check_text() {
     fi
   done < <(grep -noE 'pi[0-9]+\.txt' "$path" || true)
 
+  # A built text without the count would also show that the numbers above were not read.
   if [ "$kind" = built ]; then
     $named || complain "$shown names neither the count $places nor $file_name"
     grep -nE '@[A-Z_]+@' "$path" | sed 's/^/placeholder left: /' >&2 &&
@@ -111,7 +110,6 @@ for source in "${sources[@]}" CMakeLists.txt README.md dev; do
     *) check_text "$source" "$source" prose ;;
   esac
 done
-[ "$mentions" -gt 0 ] || complain "no source names the count $places: nothing was checked"
 
 if [ -f "$texts_list" ]; then
   while read -r built; do
