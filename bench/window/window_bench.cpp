@@ -9,8 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <chrono>
@@ -22,6 +24,7 @@
 
 #include "tools/built_digit_text.h"
 #include "window/control_layout.h"
+#include "window/cursor_steps.h"
 #include "window/form1.h"
 #include "window/long_text_box.h"
 
@@ -195,6 +198,65 @@ void DigitKeyOnHandTypedDisplay(benchmark::State& state) {
   }
 }
 BENCHMARK(DigitKeyOnHandTypedDisplay)->Unit(benchmark::kMicrosecond);
+
+// A key pressed on the display while it has the focus, as the keyboard sends it.
+void PressOnDisplay(ShownForm& shown, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                    const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(shown.display_box, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(shown.display_box, &release);
+}
+
+// A word step across π's digits, one run of 49,998 word characters, there and back.
+void WordStepAcrossPi(benchmark::State& state) {
+  ShownForm shown;
+  shown.Press(zirkulon::PiKey{});
+  shown.display_box->setFocus();
+  shown.display_box->SetCursorPosition(2);
+  for (auto _ : state) {
+    PressOnDisplay(shown, Qt::Key_Right, Qt::ControlModifier);
+    shown.Repaint();
+    if (shown.display_box->CursorPosition() != 50000) std::abort();
+    PressOnDisplay(shown, Qt::Key_Left, Qt::ControlModifier);
+    shown.Repaint();
+    if (shown.display_box->CursorPosition() != 2) std::abort();
+  }
+}
+BENCHMARK(WordStepAcrossPi)->Unit(benchmark::kMicrosecond);
+
+// The word steps alone, without the display: how far each looks to cross π's digits.
+void WordStepFunctionsAcrossPi(benchmark::State& state) {
+  ShownForm shown;
+  shown.Press(zirkulon::PiKey{});
+  const QString pi = shown.display_box->Text();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zirkulon::NextWord(pi, 2));
+    benchmark::DoNotOptimize(zirkulon::PreviousWord(pi, pi.size()));
+  }
+}
+BENCHMARK(WordStepFunctionsAcrossPi)->Unit(benchmark::kMicrosecond);
+
+// π's last digit taken back with Backspace and typed again, while a screen reader follows the
+// display: each change is told to it.
+void TypingOnPiWithScreenReader(benchmark::State& state) {
+  ShownForm shown;
+  shown.Press(zirkulon::PiKey{});
+  const QString pi = shown.display_box->Text();
+  const QString last = pi.right(1);
+  shown.display_box->setFocus();
+  shown.display_box->SetCursorPosition(pi.size());
+  QAccessible::setActive(true);
+  for (auto _ : state) {
+    PressOnDisplay(shown, Qt::Key_Backspace, Qt::NoModifier);
+    shown.Repaint();
+    PressOnDisplay(shown, Qt::Key(Qt::Key_0 + last.front().digitValue()), Qt::NoModifier, last);
+    shown.Repaint();
+  }
+  QAccessible::setActive(false);
+  if (shown.display_box->Text() != pi) std::abort();
+}
+BENCHMARK(TypingOnPiWithScreenReader)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: a plain QLineEdit of the display's size and font, given the same two texts.
 void PlainLineEditSetText(benchmark::State& state) {
