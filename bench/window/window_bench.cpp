@@ -24,9 +24,9 @@
 
 #include "tools/built_digit_text.h"
 #include "window/control_layout.h"
-#include "window/cursor_steps.h"
+#include "window/display/cursor_steps.h"
 #include "window/form1.h"
-#include "window/long_text_box.h"
+#include "window/display/long_text_box.h"
 
 extern char** environ;
 

@@ -1,11 +1,11 @@
-#include "window/display_font.h"
+#include "window/display/display_font.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
-#include "window/long_text_box.h"
+#include "window/display/long_text_box.h"
 
 namespace zirkulon {
 namespace {

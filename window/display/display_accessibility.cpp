@@ -1,9 +1,9 @@
-#include "window/long_text_box_accessibility.h"
+#include "window/display/display_accessibility.h"
 
 #include <QAccessibleWidget>
 #include <algorithm>
 
-#include "window/long_text_box.h"
+#include "window/display/long_text_box.h"
 
 namespace zirkulon {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/long_text_box.h"
+#include "window/display/long_text_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,8 +17,8 @@
 #include <QTextCharFormat>
 #include <algorithm>
 
-#include "window/cursor_steps.h"
-#include "window/long_text_box_accessibility.h"
+#include "window/display/cursor_steps.h"
+#include "window/display/display_accessibility.h"
 
 namespace zirkulon {
 namespace {

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "window/editable_text.h"
-#include "window/visible_line.h"
+#include "window/display/editable_text.h"
+#include "window/display/visible_line.h"
 
 class QMenu;
 class QStyleOptionFrame;

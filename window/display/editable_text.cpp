@@ -1,8 +1,8 @@
-#include "window/editable_text.h"
+#include "window/display/editable_text.h"
 
 #include <algorithm>
 
-#include "window/cursor_steps.h"
+#include "window/display/cursor_steps.h"
 #include "window/undo_history_bound.h"
 
 namespace zirkulon {

@@ -1,4 +1,4 @@
-#include "window/cursor_steps.h"
+#include "window/display/cursor_steps.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>

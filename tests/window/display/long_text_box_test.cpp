@@ -1,6 +1,6 @@
 // The display's text box on its own: every editing behaviour of a text box, on a short text and
 // on one of 50,000 characters, and what a screen reader reads of it.
-#include "window/long_text_box.h"
+#include "window/display/long_text_box.h"
 
 #include <QAccessible>
 #include <QApplication>

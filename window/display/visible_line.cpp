@@ -1,4 +1,4 @@
-#include "window/visible_line.h"
+#include "window/display/visible_line.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "window/cursor_steps.h"
+#include "window/display/cursor_steps.h"
 
 namespace zirkulon {
 namespace {
