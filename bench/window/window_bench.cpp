@@ -25,8 +25,8 @@
 #include "tools/built_digit_text.h"
 #include "window/control_layout.h"
 #include "window/display/cursor_steps.h"
-#include "window/form1.h"
 #include "window/display/long_text_box.h"
+#include "window/form1.h"
 
 extern char** environ;
 

@@ -2,6 +2,8 @@
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace zirkulon {
 namespace {
@@ -13,8 +15,18 @@ bool IsSpace(QChar c) {
   return c == u' ' || c == u'\t' || c == QChar::Nbsp || c == QChar::LineSeparator;
 }
 
+// A word step reads every character of the word it crosses; one look-up in a table of the ASCII
+// characters, rather than a search through the separators, keeps that quick.
+constexpr std::array<bool, 128> kWordSeparators = [] {
+  std::array<bool, 128> separators{};
+  for (char c : std::string_view(".,?!@#$:;-<>[](){}=/+%&^*'\"`~|")) {
+    separators[static_cast<unsigned char>(c)] = true;
+  }
+  return separators;
+}();
+
 bool IsWordSeparator(QChar c) {
-  return QStringView(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|").contains(c);
+  return c.unicode() < kWordSeparators.size() && kWordSeparators[c.unicode()];
 }
 
 // The boundary finder is given only a stretch of the text around the position. The ends of the

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Where the cursor goes in a single line of text, found by looking only around the cursor, so
-// that a step costs the same in a text of 50,000 characters as in a short one.
+// Where the cursor goes in a single line of text. A character step looks only around the
+// cursor, so that it costs the same in a text of 50,000 characters as in a short one; a word step
+// reads the word it crosses, which in π's digits is the whole run of 49,998 of them.
 namespace zirkulon {
 
 // The next and the previous place between two user-perceived characters (grapheme clusters): a
