@@ -19,6 +19,7 @@
 #include "window/control_layout.h"
 #include "window/credits.h"
 #include "window/display/display_font.h"
+#include "window/display/display_set_up.h"
 #include "window/display/long_text_box.h"
 #include "window/search_result_label.h"
 #include "window/undo_history_bound.h"
@@ -164,11 +165,9 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
     }
     case ControlRole::kDisplay: {
       display_ = qobject_cast<LongTextBox*>(control);
-      display_->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      QFont sans(QStringLiteral("Sans Serif"), 18);
-      sans.setStyleHint(QFont::SansSerif);
-      display_->setFont(sans);
-      display_font_ = new DisplayFont(display_);
+      SetUpDisplay(display_);
+      // Owned by the display, it follows the display's text from here on.
+      new DisplayFont(display_);
       // The display's own limit cuts typing and pastes to the room left before they go in; the
       // program's texts may be longer (see ShowDisplay). It bounds its undo history itself.
       display_->SetMaxLength(kDisplayTypingLimit);
@@ -206,14 +205,17 @@ void Form1::PressCalculatorKey(const Key& key) {
 
 void Form1::ShowDisplay(const std::string& text, CursorAt cursor) {
   const QString shown = QString::fromStdString(text);
+  const qsizetype cursor_position = cursor == CursorAt::kStart ? 0 : shown.size();
+  // The text and its cursor go in as one change. A key that leaves the text as it was moves only
+  // the cursor, and what the user typed before stays undoable.
+  if (shown == display_->Text()) {
+    display_->SetCursorPosition(cursor_position);
+  } else {
+    display_->SetText(shown, cursor_position);
+  }
   // The user may type up to the limit, or up to the length of the program's own latest text
-  // when that is longer (π with digits appended). The limit is raised before a longer text goes
-  // in, so that it is not cut, and lowered after a shorter one.
-  const qsizetype limit = std::max(kDisplayTypingLimit, shown.size());
-  if (limit > display_->MaxLength()) display_->SetMaxLength(limit);
-  if (shown != display_->Text()) display_font_->SetText(shown);
-  if (limit < display_->MaxLength()) display_->SetMaxLength(limit);
-  display_->SetCursorPosition(cursor == CursorAt::kStart ? 0 : shown.size());
+  // when that is longer (π with digits appended). The limit bounds only typing and pasting.
+  display_->SetMaxLength(std::max(kDisplayTypingLimit, shown.size()));
 }
 
 void Form1::ShowWarning(std::string_view text) {

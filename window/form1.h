@@ -15,7 +15,6 @@ namespace zirkulon {
 
 struct ControlPlace;
 class LongTextBox;
-class DisplayFont;
 
 // The program's only window: the digit search at the top, the calculator in its frame below, the
 // credits and the quit key on the right. Each control's click runs one operation of the engine.
@@ -50,7 +49,6 @@ class Form1 : public QWidget {
   LongTextBox* display_ = nullptr;
   QLineEdit* search_box_ = nullptr;
   QLabel* search_result_ = nullptr;
-  DisplayFont* display_font_ = nullptr;
 };
 
 }  // namespace zirkulon

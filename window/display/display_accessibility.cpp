@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <algorithm>
 
+#include "window/display/editable_text.h"
 #include "window/display/long_text_box.h"
 
 namespace zirkulon {
@@ -118,6 +119,26 @@ void InstallLongTextBoxAccessibility() {
     return true;
   }();
   (void)installed;
+}
+
+void AnnounceToScreenReaders(QWidget* box, const TextChange& change) {
+  if (!QAccessible::isActive()) return;
+  if (change.text_changed) {
+    QAccessibleTextUpdateEvent update(box, static_cast<int>(change.at), change.removed,
+                                      change.inserted);
+    QAccessible::updateAccessibility(&update);
+  }
+  if (change.SelectionChanged()) {
+    QAccessibleTextSelectionEvent selection(
+        box, static_cast<int>(std::min(change.cursor, change.anchor)),
+        static_cast<int>(std::max(change.cursor, change.anchor)));
+    selection.setCursorPosition(static_cast<int>(change.cursor));
+    QAccessible::updateAccessibility(&selection);
+  }
+  if (change.CursorMoved() || change.text_changed) {
+    QAccessibleTextCursorEvent cursor(box, static_cast<int>(change.cursor));
+    QAccessible::updateAccessibility(&cursor);
+  }
 }
 
 }  // namespace zirkulon

@@ -1,10 +1,19 @@
 #pragma once
 
+class QWidget;
+
 // Lets screen readers read and edit a LongTextBox as they do a text box: its name, its whole
-// text, the caret and the selection, through Qt's accessible text and editable-text interfaces.
+// text, the caret and the selection, through Qt's accessible text and editable-text interfaces,
+// and tells them of each change.
 namespace zirkulon {
+
+struct TextChange;
 
 // Registers the accessible interface of LongTextBox with Qt; once is enough, more do no harm.
 void InstallLongTextBoxAccessibility();
+
+// Tells screen readers, when one listens, what a change did to the box's text, selection and
+// cursor: the stretch of the text it replaced, not the whole text.
+void AnnounceToScreenReaders(QWidget* box, const TextChange& change);
 
 }  // namespace zirkulon

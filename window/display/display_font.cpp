@@ -30,7 +30,9 @@ DisplayFont::DisplayFont(LongTextBox* display)
       design_(display->font()),
       narrow_(design_),
       text_width_(display->TextStrip().width()) {
-  connect(display_, &LongTextBox::TextEdited, this, [this](const QString& text) {
+  // The display lays out only what is in view, when it paints, so a font that follows the text
+  // costs no layout of its own.
+  connect(display_, &LongTextBox::TextChanged, this, [this](const QString& text) {
     const QFont font = FontFor(text);
     if (font != display_->font()) display_->setFont(font);
   });
@@ -59,13 +61,6 @@ void DisplayFont::SetUpNarrowFace() {
   // No number longer than this fits even at the smallest size. A text of narrower letters typed
   // by hand keeps the design font beyond this length too.
   longest_fitting_length_ = static_cast<qsizetype>(text_width_ / narrowest);
-}
-
-void DisplayFont::SetText(const QString& text) {
-  // The display lays out only what is in view, so the order of font and text costs nothing.
-  const QFont font = FontFor(text);
-  if (font != display_->font()) display_->setFont(font);
-  display_->SetText(text);
 }
 
 QFont DisplayFont::FontFor(const QString& text) {

@@ -17,11 +17,9 @@ class DisplayFont : public QObject {
   Q_OBJECT
 
  public:
-  // Takes the display's font, as set, for its design font, and follows the user's edits.
+  // Takes the display's font, as set, for its design font, and follows every change of the
+  // display's text, the user's and the program's alike.
   explicit DisplayFont(LongTextBox* display);
-
-  // Puts text into the display in the font it fits in.
-  void SetText(const QString& text);
 
  private:
   QFont FontFor(const QString& text);

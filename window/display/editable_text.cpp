@@ -18,18 +18,24 @@ QStringView CutToRoom(QStringView text, qsizetype room) {
 
 }  // namespace
 
-void EditableText::SetText(const QString& text) {
-  text_ = text.left(max_length_);
-  ++revision_;
-  cursor_ = anchor_ = text_.size();
-  undo_.clear();
-  redo_.clear();
-  step_open_ = false;
+void EditableText::SetText(const QString& text, qsizetype cursor) {
+  // The old text goes to the report and the new one is shared with the caller: neither is copied.
+  NoteReplacement(0, text_.size(), text.size());
+  text_ = text;
+  change_.set_whole = true;
+  cursor_ = anchor_ = std::clamp<qsizetype>(cursor, 0, text_.size());
+  ClearHistory();
 }
 
 void EditableText::SetMaxLength(qsizetype max_length) {
   max_length_ = std::max<qsizetype>(0, max_length);
-  if (text_.size() > max_length_) SetText(text_);
+  if (text_.size() > max_length_) ClearHistory();
+}
+
+void EditableText::ClearHistory() {
+  undo_.clear();
+  redo_.clear();
+  step_open_ = false;
 }
 
 QString EditableText::SelectedText() const {
@@ -49,6 +55,80 @@ void EditableText::SetSelection(qsizetype start, qsizetype length) {
   step_open_ = false;
   anchor_ = start;
   cursor_ = end;
+}
+
+void EditableText::SelectWordAt(qsizetype position) {
+  const qsizetype start = PreviousWord(text_, NextWord(text_, position));
+  qsizetype end = NextWord(text_, start);
+  // A word's spaces stay out of it.
+  while (end > position && end > start && text_[end - 1].isSpace()) --end;
+  MoveCursor(start, false);
+  MoveCursor(end, true);
+}
+
+void EditableText::Run(EditCommand command) {
+  switch (command) {
+    case EditCommand::kMoveToPreviousCharacter:
+      // With a selection the cursor goes to its start rather than a character back.
+      MoveCursor(HasSelection() ? SelectionStart() : PreviousCharacter(text_, cursor_), false);
+      break;
+    case EditCommand::kMoveToNextCharacter:
+      MoveCursor(HasSelection() ? SelectionEnd() : NextCharacter(text_, cursor_), false);
+      break;
+    case EditCommand::kMoveToPreviousWord:
+      MoveCursor(PreviousWord(text_, cursor_), false);
+      break;
+    case EditCommand::kMoveToNextWord:
+      MoveCursor(NextWord(text_, cursor_), false);
+      break;
+    case EditCommand::kMoveToStart:
+      MoveCursor(0, false);
+      break;
+    case EditCommand::kMoveToEnd:
+      MoveCursor(text_.size(), false);
+      break;
+    case EditCommand::kSelectPreviousCharacter:
+      MoveCursor(PreviousCharacter(text_, cursor_), true);
+      break;
+    case EditCommand::kSelectNextCharacter:
+      MoveCursor(NextCharacter(text_, cursor_), true);
+      break;
+    case EditCommand::kSelectPreviousWord:
+      MoveCursor(PreviousWord(text_, cursor_), true);
+      break;
+    case EditCommand::kSelectNextWord:
+      MoveCursor(NextWord(text_, cursor_), true);
+      break;
+    case EditCommand::kSelectToStart:
+      MoveCursor(0, true);
+      break;
+    case EditCommand::kSelectToEnd:
+      MoveCursor(text_.size(), true);
+      break;
+    case EditCommand::kSelectAll:
+      SelectAll();
+      break;
+    case EditCommand::kDeletePreviousCharacter:
+      Backspace();
+      break;
+    case EditCommand::kDeleteNextCharacter:
+      Delete();
+      break;
+    case EditCommand::kDeleteToPreviousWord:
+      if (!HasSelection()) MoveCursor(PreviousWord(text_, cursor_), true);
+      Delete();
+      break;
+    case EditCommand::kDeleteToNextWord:
+      if (!HasSelection()) MoveCursor(NextWord(text_, cursor_), true);
+      Delete();
+      break;
+    case EditCommand::kUndo:
+      Undo();
+      break;
+    case EditCommand::kRedo:
+      Redo();
+      break;
+  }
 }
 
 void EditableText::Type(QStringView typed) {
@@ -117,15 +197,51 @@ void EditableText::Remove(qsizetype from, qsizetype to, Joining joining) {
 }
 
 void EditableText::Apply(const Edit& edit) {
-  text_.replace(edit.at, edit.removed.size(), edit.inserted);
-  ++revision_;
+  ReplaceStretch(edit.at, edit.removed.size(), edit.inserted);
   cursor_ = anchor_ = edit.at + edit.inserted.size();
 }
 
 void EditableText::Unapply(const Edit& edit) {
-  text_.replace(edit.at, edit.inserted.size(), edit.removed);
-  ++revision_;
+  ReplaceStretch(edit.at, edit.inserted.size(), edit.removed);
   cursor_ = anchor_ = edit.at + edit.removed.size();
+}
+
+void EditableText::ReplaceStretch(qsizetype at, qsizetype length, const QString& inserted) {
+  NoteReplacement(at, length, inserted.size());
+  text_.replace(at, length, inserted);
+}
+
+void EditableText::NoteReplacement(qsizetype at, qsizetype length, qsizetype inserted_length) {
+  if (!change_.text_changed) {
+    change_.text_changed = true;
+    change_.at = at;
+    change_.removed = text_.mid(at, length);
+    changed_end_ = at;
+  } else {
+    // The stretch grows to hold this replacement too. Outside the stretch the text is as it was
+    // before the report began, so what it grows by on either side is what the report's removed
+    // text lacks there.
+    if (at < change_.at) {
+      change_.removed.prepend(QStringView(text_).sliced(at, change_.at - at));
+      change_.at = at;
+    }
+    if (at + length > changed_end_) {
+      change_.removed.append(QStringView(text_).sliced(changed_end_, at + length - changed_end_));
+      changed_end_ = at + length;
+    }
+  }
+  changed_end_ = std::max(changed_end_, at + length) + inserted_length - length;
+}
+
+TextChange EditableText::TakeChange() {
+  TextChange change = std::move(change_);
+  if (change.text_changed) change.inserted = text_.mid(change.at, changed_end_ - change.at);
+  change.cursor = cursor_;
+  change.anchor = anchor_;
+  change_ = TextChange{};
+  change_.cursor_before = cursor_;
+  change_.anchor_before = anchor_;
+  return change;
 }
 
 void EditableText::Record(std::vector<Edit> edits, qsizetype cursor_before, qsizetype anchor_before,

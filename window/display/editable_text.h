@@ -2,23 +2,76 @@
 
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <limits>
 #include <vector>
 
 // The text of a one-line text box with its cursor, selection, length limit and undo history,
-// without anything that shows it. Every edit touches only the characters it changes, so that a
-// key costs the same on a text of 50,000 characters as on a short one.
+// without anything that shows it. Every edit touches only the characters it changes, and the text
+// reports what its commands did, so that what shows it follows without comparing texts.
 namespace zirkulon {
+
+// What the commands since the previous report did to the text, the cursor and the selection.
+struct TextChange {
+  // One stretch holds every change of the text: at `at`, `removed` gave way to `inserted`.
+  bool text_changed = false;
+  qsizetype at = 0;
+  QString removed;
+  QString inserted;
+  // The text was set whole, as the program sets it, rather than edited by the user.
+  bool set_whole = false;
+  // Where the cursor and the selection's anchor were before the commands, and are after them.
+  qsizetype cursor_before = 0;
+  qsizetype anchor_before = 0;
+  qsizetype cursor = 0;
+  qsizetype anchor = 0;
+
+  bool CursorMoved() const { return cursor != cursor_before; }
+  // Two empty selections are the same, wherever the cursor is.
+  bool SelectionChanged() const {
+    const bool had_selection = cursor_before != anchor_before;
+    if (had_selection != (cursor != anchor)) return true;
+    return had_selection && (std::min(cursor_before, anchor_before) != std::min(cursor, anchor) ||
+                             std::max(cursor_before, anchor_before) != std::max(cursor, anchor));
+  }
+  bool IsEmpty() const { return !text_changed && !CursorMoved() && !SelectionChanged(); }
+};
+
+// What the editing keys ask of the text. The key table says which key gives which.
+enum class EditCommand {
+  kMoveToPreviousCharacter,
+  kMoveToNextCharacter,
+  kMoveToPreviousWord,
+  kMoveToNextWord,
+  kMoveToStart,
+  kMoveToEnd,
+  kSelectPreviousCharacter,
+  kSelectNextCharacter,
+  kSelectPreviousWord,
+  kSelectNextWord,
+  kSelectToStart,
+  kSelectToEnd,
+  kSelectAll,
+  // Backspace: the selection, or else one code point before the cursor.
+  kDeletePreviousCharacter,
+  // Delete: the selection, or else the character after the cursor.
+  kDeleteNextCharacter,
+  kDeleteToPreviousWord,
+  kDeleteToNextWord,
+  kUndo,
+  kRedo,
+};
 
 class EditableText {
  public:
-  // A program's text: it goes in whole, with the cursor at its end and no history to undo.
-  void SetText(const QString& text);
+  // A program's text, with the cursor at `cursor`: nothing before it can be undone, and the limit
+  // does not cut it.
+  void SetText(const QString& text, qsizetype cursor);
   const QString& Text() const { return text_; }
-  // Counts every change of the text, so that a watcher can tell one happened.
-  quint64 Revision() const { return revision_; }
 
-  // The most characters an edit may leave; a longer text is cut to it.
+  // The most characters typing and pasting may leave. The text is not cut to it; a limit below
+  // its length makes it a text the user could not have typed, which, as the program's texts,
+  // cannot be undone.
   void SetMaxLength(qsizetype max_length);
   qsizetype MaxLength() const { return max_length_; }
 
@@ -35,22 +88,25 @@ class EditableText {
   // Selects `length` characters from `start`, backwards for a negative length.
   void SetSelection(qsizetype start, qsizetype length);
   void SelectAll() { SetSelection(0, text_.size()); }
+  // Selects the word at `position`, without the spaces after it.
+  void SelectWordAt(qsizetype position);
+
+  void Run(EditCommand command);
 
   // The user's edits. Typing and the deleting keys in a row undo together; a paste, a cut or a
   // cursor move starts a new step.
   void Type(QStringView typed);
   void Paste(QStringView pasted);
-  void Backspace();
-  void Delete();
   // Removes the selection as one step of its own (cut, the menu's delete).
   void RemoveSelection();
   // Replaces `length` characters at `start` (an input method's or a screen reader's edit).
   void Replace(qsizetype start, qsizetype length, QStringView text);
 
-  void Undo();
-  void Redo();
   bool IsUndoAvailable() const { return !undo_.empty(); }
   bool IsRedoAvailable() const { return !redo_.empty(); }
+
+  // What the commands since the previous call did; the next report starts from here.
+  TextChange TakeChange();
 
  private:
   struct Edit {
@@ -64,6 +120,10 @@ class EditableText {
   };
   enum class Joining { kJoinsTyping, kStandsAlone };
 
+  void Backspace();
+  void Delete();
+  void Undo();
+  void Redo();
   // One user action: removes the selection, inserts what fits the limit, and records it.
   void Insert(QStringView inserted, Joining joining);
   void Remove(qsizetype from, qsizetype to, Joining joining);
@@ -71,15 +131,22 @@ class EditableText {
               Joining joining);
   void Apply(const Edit& edit);
   void Unapply(const Edit& edit);
+  // Every change of the text goes through here, which notes it in the report.
+  void ReplaceStretch(qsizetype at, qsizetype length, const QString& inserted);
+  void NoteReplacement(qsizetype at, qsizetype length, qsizetype inserted_length);
+  void ClearHistory();
 
   QString text_;
-  quint64 revision_ = 0;
   qsizetype max_length_ = std::numeric_limits<int>::max();
   qsizetype cursor_ = 0;
   qsizetype anchor_ = 0;
   std::vector<UndoStep> undo_;
   std::vector<UndoStep> redo_;
   bool step_open_ = false;
+
+  // The report being gathered, and where its changed stretch ends in the text as it is now.
+  TextChange change_;
+  qsizetype changed_end_ = 0;
 };
 
 }  // namespace zirkulon

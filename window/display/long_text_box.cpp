@@ -19,6 +19,7 @@
 
 #include "window/display/cursor_steps.h"
 #include "window/display/display_accessibility.h"
+#include "window/display/key_table.h"
 
 namespace zirkulon {
 namespace {
@@ -49,21 +50,6 @@ QAction* AddEntry(QMenu* menu, const QString& text, const char* icon, bool enabl
   return action;
 }
 
-// What a key types, as a text box takes it: printable characters and formatting marks, but not
-// Control with a key, which is a command (AltGr, Control with Alt, still types).
-bool IsTypedText(const QKeyEvent& event) {
-  const QString text = event.text();
-  if (text.isEmpty()) return false;
-  const QChar first = text.front();
-  if (first.category() == QChar::Other_Format) return true;
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
-  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier)) {
-    return false;
-  }
-  return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
-         (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
-}
-
 }  // namespace
 
 LongTextBox::LongTextBox(QWidget* parent) : QWidget(parent) {
@@ -80,73 +66,30 @@ LongTextBox::LongTextBox(QWidget* parent) : QWidget(parent) {
   setInputMethodHints(Qt::ImhNone);
 }
 
-template <class Steps>
-void LongTextBox::Change(Origin origin, Steps&& change) {
-  const quint64 revision = text_.Revision();
-  const qsizetype cursor = text_.Cursor();
-  const qsizetype anchor = text_.Anchor();
-  const bool announce = QAccessible::isActive();
-  const QString old_text = announce ? text_.Text() : QString();
-  change();
-  const bool text_changed = text_.Revision() != revision;
-  const bool cursor_moved = text_.Cursor() != cursor;
-  // Two empty selections are the same, wherever the cursor is.
-  const bool had_selection = cursor != anchor;
-  const bool selection_changed =
-      had_selection != text_.HasSelection() ||
-      (had_selection && (std::min(cursor, anchor) != text_.SelectionStart() ||
-                         std::max(cursor, anchor) != text_.SelectionEnd()));
-  if (!text_changed && !cursor_moved && !selection_changed) return;
+void LongTextBox::AnnounceChange() {
+  const TextChange change = text_.TakeChange();
+  if (change.IsEmpty()) return;
+  // A new text is shown from its start again; an edit keeps the scrolling where it was.
+  if (change.set_whole) line_.TextReplaced();
   laid_out_ = false;
   blink_on_ = true;
   update();
-  if (announce) {
-    if (text_changed) {
-      // Only the part that changed: what the old and the new text do not share at their ends.
-      const QString& text = text_.Text();
-      qsizetype start = 0;
-      const qsizetype shorter = std::min(old_text.size(), text.size());
-      while (start < shorter && old_text[start] == text[start]) ++start;
-      qsizetype common_end = 0;
-      while (common_end < shorter - start &&
-             old_text[old_text.size() - 1 - common_end] == text[text.size() - 1 - common_end]) {
-        ++common_end;
-      }
-      QAccessibleTextUpdateEvent update_event(
-          this, static_cast<int>(start), old_text.mid(start, old_text.size() - common_end - start),
-          text.mid(start, text.size() - common_end - start));
-      QAccessible::updateAccessibility(&update_event);
-    }
-    if (selection_changed) {
-      QAccessibleTextSelectionEvent selection_event(this, static_cast<int>(text_.SelectionStart()),
-                                                    static_cast<int>(text_.SelectionEnd()));
-      selection_event.setCursorPosition(static_cast<int>(text_.Cursor()));
-      QAccessible::updateAccessibility(&selection_event);
-    }
-    if (cursor_moved || text_changed) {
-      QAccessibleTextCursorEvent cursor_event(this, static_cast<int>(text_.Cursor()));
-      QAccessible::updateAccessibility(&cursor_event);
-    }
-  }
-  if (text_changed) {
+  AnnounceToScreenReaders(this, change);
+  if (change.text_changed) {
     emit TextChanged(text_.Text());
-    if (origin == Origin::kUser) emit TextEdited(text_.Text());
+    if (!change.set_whole) emit TextEdited(text_.Text());
   }
-  if (selection_changed) emit SelectionChanged();
-  if (cursor_moved) emit CursorPositionChanged();
   if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
 }
 
-void LongTextBox::SetText(const QString& text) {
+void LongTextBox::SetText(const QString& text, qsizetype cursor) {
   CommitPreedit();
-  Change(Origin::kProgram, [&] {
-    text_.SetText(text);
-    line_.TextReplaced();
-  });
+  text_.SetText(text, cursor);
+  AnnounceChange();
 }
 
 void LongTextBox::SetMaxLength(qsizetype max_length) {
-  Change(Origin::kProgram, [&] { text_.SetMaxLength(max_length); });
+  text_.SetMaxLength(max_length);
 }
 
 void LongTextBox::SetAlignment(Qt::Alignment alignment) {
@@ -157,57 +100,75 @@ void LongTextBox::SetAlignment(Qt::Alignment alignment) {
 
 void LongTextBox::SetCursorPosition(qsizetype position) {
   CommitPreedit();
-  Change(Origin::kProgram, [&] { text_.MoveCursor(position, false); });
+  text_.MoveCursor(position, false);
+  AnnounceChange();
 }
 
 void LongTextBox::SetSelection(qsizetype start, qsizetype length) {
   CommitPreedit();
-  Change(Origin::kProgram, [&] { text_.SetSelection(start, length); });
+  text_.SetSelection(start, length);
+  AnnounceChange();
 }
 
 void LongTextBox::SelectAll() {
   CommitPreedit();
-  Change(Origin::kProgram, [&] { text_.SelectAll(); });
+  text_.SelectAll();
+  AnnounceChange();
 }
 
 void LongTextBox::Deselect() {
-  Change(Origin::kProgram, [&] { text_.MoveCursor(text_.Cursor(), false); });
+  text_.MoveCursor(text_.Cursor(), false);
+  AnnounceChange();
 }
 
 void LongTextBox::ReplaceText(qsizetype start, qsizetype length, const QString& text) {
   CommitPreedit();
-  Change(Origin::kUser, [&] { text_.Replace(start, length, text); });
+  text_.Replace(start, length, text);
+  AnnounceChange();
 }
 
 void LongTextBox::Cut() {
+  CutSelection();
+  AnnounceChange();
+}
+
+void LongTextBox::CutSelection() {
   if (!text_.HasSelection()) return;
-  Copy();
-  Change(Origin::kUser, [&] { text_.RemoveSelection(); });
+  CopyTo(QClipboard::Clipboard);
+  text_.RemoveSelection();
 }
 
 void LongTextBox::Copy() const {
   CopyTo(QClipboard::Clipboard);
 }
 
-void LongTextBox::CopyTo(int mode) const {
+void LongTextBox::CopyTo(QClipboard::Mode mode) const {
   if (!text_.HasSelection()) return;
-  QGuiApplication::clipboard()->setText(text_.SelectedText(), QClipboard::Mode(mode));
+  QGuiApplication::clipboard()->setText(text_.SelectedText(), mode);
 }
 
 void LongTextBox::Paste() {
-  const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+  PasteFrom(QClipboard::Clipboard);
+  AnnounceChange();
+}
+
+void LongTextBox::PasteFrom(QClipboard::Mode mode) {
+  const QString pasted = QGuiApplication::clipboard()->text(mode);
+  // Nothing to paste over nothing selected is no edit, and leaves the typing's undo step open.
   if (pasted.isEmpty() && !text_.HasSelection()) return;
-  Change(Origin::kUser, [&] { text_.Paste(pasted); });
+  text_.Paste(pasted);
 }
 
 void LongTextBox::Undo() {
   CommitPreedit();
-  Change(Origin::kUser, [&] { text_.Undo(); });
+  text_.Run(EditCommand::kUndo);
+  AnnounceChange();
 }
 
 void LongTextBox::Redo() {
   CommitPreedit();
-  Change(Origin::kUser, [&] { text_.Redo(); });
+  text_.Run(EditCommand::kRedo);
+  AnnounceChange();
 }
 
 void LongTextBox::InitStyleOption(QStyleOptionFrame* option) const {
@@ -291,37 +252,9 @@ bool LongTextBox::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     // The editing keys belong to the box while it has the focus, before any shortcut.
     auto* key = static_cast<QKeyEvent*>(event);
-    const QKeySequence::StandardKey ours[] = {QKeySequence::Copy,
-                                              QKeySequence::Paste,
-                                              QKeySequence::Cut,
-                                              QKeySequence::Undo,
-                                              QKeySequence::Redo,
-                                              QKeySequence::SelectAll,
-                                              QKeySequence::MoveToNextWord,
-                                              QKeySequence::MoveToPreviousWord,
-                                              QKeySequence::SelectNextWord,
-                                              QKeySequence::SelectPreviousWord,
-                                              QKeySequence::MoveToStartOfLine,
-                                              QKeySequence::MoveToEndOfLine,
-                                              QKeySequence::SelectStartOfLine,
-                                              QKeySequence::SelectEndOfLine,
-                                              QKeySequence::DeleteStartOfWord,
-                                              QKeySequence::DeleteEndOfWord,
-                                              QKeySequence::DeleteCompleteLine};
-    if (std::any_of(std::begin(ours), std::end(ours), [key](auto k) { return key->matches(k); })) {
+    if (ClaimsKey(*key)) {
       key->accept();
       return true;
-    }
-    const Qt::KeyboardModifiers modifiers = key->modifiers();
-    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier ||
-        modifiers == Qt::KeypadModifier) {
-      const int code = key->key();
-      if (code < Qt::Key_Escape || code == Qt::Key_Delete || code == Qt::Key_Backspace ||
-          code == Qt::Key_Home || code == Qt::Key_End || code == Qt::Key_Left ||
-          code == Qt::Key_Right) {
-        key->accept();
-        return true;
-      }
     }
   }
   return QWidget::event(event);
@@ -335,117 +268,60 @@ void LongTextBox::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
-  if (HandleKey(event)) {
+  if (const std::optional<KeyCommand> command = CommandForKey(*event)) {
+    RunKeyCommand(*command);
     // What is selected by the keyboard is offered as the X11 selection, as with the mouse.
     if (QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
     event->accept();
     return;
   }
-  if (IsTypedText(*event)) {
+  if (const QString typed = TypedText(*event); !typed.isEmpty()) {
     CommitPreedit();
-    Change(Origin::kUser, [&] { text_.Type(event->text()); });
+    text_.Type(typed);
+    AnnounceChange();
     event->accept();
     return;
   }
   event->ignore();
 }
 
-bool LongTextBox::HandleKey(QKeyEvent* event) {
-  const QString& text = text_.Text();
-  const qsizetype cursor = text_.Cursor();
-  const auto move = [&](qsizetype to, bool mark) {
+void LongTextBox::RunKeyCommand(const KeyCommand& command) {
+  if (const auto* edit = std::get_if<EditCommand>(&command)) {
     CommitPreedit();
-    Change(Origin::kProgram, [&] { text_.MoveCursor(to, mark); });
-  };
-  const auto edit = [&](auto&& what) {
-    CommitPreedit();
-    Change(Origin::kUser, what);
-  };
-  if (event->matches(QKeySequence::Undo)) {
-    Undo();
-  } else if (event->matches(QKeySequence::Redo)) {
-    Redo();
-  } else if (event->matches(QKeySequence::SelectAll)) {
-    SelectAll();
-  } else if (event->matches(QKeySequence::Copy)) {
-    Copy();
-  } else if (event->matches(QKeySequence::Paste)) {
-    // Ctrl+Shift+Insert pastes the X11 selection.
-    const bool selection = event->key() == Qt::Key_Insert &&
-                           event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
-                           QGuiApplication::clipboard()->supportsSelection();
-    if (selection) {
-      const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
-      edit([&] { text_.Paste(pasted); });
-    } else {
-      Paste();
-    }
-  } else if (event->matches(QKeySequence::Cut)) {
-    Cut();
-  } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
-    edit([&] {
-      text_.SetSelection(cursor, text.size() - cursor);
-      CopyTo(QClipboard::Clipboard);
-      text_.RemoveSelection();
-    });
-  } else if (event->matches(QKeySequence::MoveToStartOfLine) ||
-             event->matches(QKeySequence::MoveToStartOfBlock) ||
-             event->matches(QKeySequence::MoveToStartOfDocument)) {
-    move(0, false);
-  } else if (event->matches(QKeySequence::MoveToEndOfLine) ||
-             event->matches(QKeySequence::MoveToEndOfBlock) ||
-             event->matches(QKeySequence::MoveToEndOfDocument)) {
-    move(text.size(), false);
-  } else if (event->matches(QKeySequence::SelectStartOfLine) ||
-             event->matches(QKeySequence::SelectStartOfBlock) ||
-             event->matches(QKeySequence::SelectStartOfDocument)) {
-    move(0, true);
-  } else if (event->matches(QKeySequence::SelectEndOfLine) ||
-             event->matches(QKeySequence::SelectEndOfBlock) ||
-             event->matches(QKeySequence::SelectEndOfDocument)) {
-    move(text.size(), true);
-  } else if (event->matches(QKeySequence::MoveToNextChar)) {
-    // With a selection the cursor goes to its end rather than a character on.
-    move(text_.HasSelection() ? text_.SelectionEnd() : NextCharacter(text, cursor), false);
-  } else if (event->matches(QKeySequence::SelectNextChar)) {
-    move(NextCharacter(text, cursor), true);
-  } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
-    move(text_.HasSelection() ? text_.SelectionStart() : PreviousCharacter(text, cursor), false);
-  } else if (event->matches(QKeySequence::SelectPreviousChar)) {
-    move(PreviousCharacter(text, cursor), true);
-  } else if (event->matches(QKeySequence::MoveToNextWord)) {
-    move(NextWord(text, cursor), false);
-  } else if (event->matches(QKeySequence::MoveToPreviousWord)) {
-    move(PreviousWord(text, cursor), false);
-  } else if (event->matches(QKeySequence::SelectNextWord)) {
-    move(NextWord(text, cursor), true);
-  } else if (event->matches(QKeySequence::SelectPreviousWord)) {
-    move(PreviousWord(text, cursor), true);
-  } else if (event->matches(QKeySequence::Delete)) {
-    edit([&] { text_.Delete(); });
-  } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
-    edit([&] {
-      if (!text_.HasSelection()) text_.MoveCursor(NextWord(text, cursor), true);
-      text_.Delete();
-    });
-  } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
-    edit([&] {
-      if (!text_.HasSelection()) text_.MoveCursor(PreviousWord(text, cursor), true);
-      text_.Delete();
-    });
-  } else if (event->matches(QKeySequence::DeleteCompleteLine)) {
-    edit([&] {
-      text_.SelectAll();
-      CopyTo(QClipboard::Clipboard);
-      text_.RemoveSelection();
-    });
-  } else if (event->key() == Qt::Key_Backspace &&
-             !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
-    edit([&] { text_.Backspace(); });
+    text_.Run(*edit);
   } else {
-    return false;
+    const ClipboardCommand clipboard_command = std::get<ClipboardCommand>(command);
+    // Copy, cut and paste leave a composition as it is, as the menu's entries do.
+    if (clipboard_command != ClipboardCommand::kCopy &&
+        clipboard_command != ClipboardCommand::kCut &&
+        clipboard_command != ClipboardCommand::kPaste) {
+      CommitPreedit();
+    }
+    switch (clipboard_command) {
+      case ClipboardCommand::kCopy:
+        CopyTo(QClipboard::Clipboard);
+        break;
+      case ClipboardCommand::kCut:
+        CutSelection();
+        break;
+      case ClipboardCommand::kPaste:
+        PasteFrom(QClipboard::Clipboard);
+        break;
+      case ClipboardCommand::kPasteSelection:
+        PasteFrom(QGuiApplication::clipboard()->supportsSelection() ? QClipboard::Selection
+                                                                    : QClipboard::Clipboard);
+        break;
+      case ClipboardCommand::kCutToEnd:
+        text_.SetSelection(text_.Cursor(), text_.Text().size() - text_.Cursor());
+        CutSelection();
+        break;
+      case ClipboardCommand::kCutAll:
+        text_.SelectAll();
+        CutSelection();
+        break;
+    }
   }
-  return true;
+  AnnounceChange();
 }
 
 void LongTextBox::CommitPreedit() {
@@ -463,21 +339,20 @@ void LongTextBox::CommitPreedit() {
 
 void LongTextBox::inputMethodEvent(QInputMethodEvent* event) {
   const bool composing_changed = event->preeditString() != preedit_;
-  Change(Origin::kUser, [&] {
-    const bool input = !event->commitString().isEmpty() || event->replacementLength() > 0;
-    if (input || composing_changed) {
-      if (text_.HasSelection()) text_.RemoveSelection();
+  const bool input = !event->commitString().isEmpty() || event->replacementLength() > 0;
+  if (input || composing_changed) {
+    if (text_.HasSelection()) text_.RemoveSelection();
+  }
+  if (input) {
+    const qsizetype start = text_.Cursor() + event->replacementStart();
+    text_.Replace(start, event->replacementLength(), event->commitString());
+  }
+  for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+    if (attribute.type == QInputMethodEvent::Selection) {
+      text_.SetSelection(attribute.start, attribute.length);
     }
-    if (input) {
-      const qsizetype start = text_.Cursor() + event->replacementStart();
-      text_.Replace(start, event->replacementLength(), event->commitString());
-    }
-    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
-      if (attribute.type == QInputMethodEvent::Selection) {
-        text_.SetSelection(attribute.start, attribute.length);
-      }
-    }
-  });
+  }
+  AnnounceChange();
   preedit_ = event->preeditString();
   preedit_cursor_ = static_cast<int>(preedit_.size());
   preedit_hides_cursor_ = false;
@@ -538,8 +413,9 @@ QVariant LongTextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void LongTextBox::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::RightButton) return;
   const QPoint at = event->position().toPoint();
+  press_at_ = at;
+  if (event->button() == Qt::RightButton) return;
   if (event->button() == Qt::LeftButton && triple_click_timer_.isValid() &&
       triple_click_timer_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
       (at - triple_click_at_).manhattanLength() < QApplication::startDragDistance()) {
@@ -549,13 +425,27 @@ void LongTextBox::mousePressEvent(QMouseEvent* event) {
   const bool mark = event->modifiers() & Qt::ShiftModifier;
   const qsizetype position = CursorPositionAt(at);
   CommitPreedit();
-  Change(Origin::kProgram, [&] { text_.MoveCursor(position, mark); });
+  text_.MoveCursor(position, mark);
+  AnnounceChange();
 }
 
 void LongTextBox::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) return;
-  const qsizetype position = CursorPositionAt(event->position().toPoint());
-  Change(Origin::kProgram, [&] { text_.MoveCursor(position, true); });
+  const QPoint at = event->position().toPoint();
+  // A drag that leaves the line far enough upwards selects to the text's start, downwards to its
+  // end (in a right-to-left box the other way round), as a text box does.
+  const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
+  const bool right_to_left = layoutDirection() == Qt::RightToLeft;
+  qsizetype position = 0;
+  if (threshold > 0 && at.y() > press_at_.y() + threshold) {
+    position = right_to_left ? 0 : text_.Text().size();
+  } else if (threshold > 0 && at.y() + threshold < press_at_.y()) {
+    position = right_to_left ? text_.Text().size() : 0;
+  } else {
+    position = CursorPositionAt(at);
+  }
+  text_.MoveCursor(position, true);
+  AnnounceChange();
 }
 
 void LongTextBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -564,32 +454,19 @@ void LongTextBox::mouseReleaseEvent(QMouseEvent* event) {
     CopyTo(QClipboard::Selection);
   } else if (event->button() == Qt::MiddleButton) {
     // The X11 selection goes in where the middle button was pressed.
-    const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
-    Change(Origin::kUser, [&] {
-      text_.MoveCursor(text_.Cursor(), false);
-      if (!pasted.isEmpty()) text_.Paste(pasted);
-    });
+    text_.MoveCursor(text_.Cursor(), false);
+    PasteFrom(QClipboard::Selection);
+    AnnounceChange();
   }
 }
 
 void LongTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   CommitPreedit();
-  SelectWordAt(CursorPositionAt(event->position().toPoint()));
+  text_.SelectWordAt(CursorPositionAt(event->position().toPoint()));
+  AnnounceChange();
   triple_click_timer_.start();
   triple_click_at_ = event->position().toPoint();
-}
-
-void LongTextBox::SelectWordAt(qsizetype position) {
-  const QString& text = text_.Text();
-  const qsizetype start = PreviousWord(text, NextWord(text, position));
-  qsizetype end = NextWord(text, start);
-  // A word's spaces stay out of it.
-  while (end > position && end > start && text[end - 1].isSpace()) --end;
-  Change(Origin::kProgram, [&] {
-    text_.MoveCursor(start, false);
-    text_.MoveCursor(end, true);
-  });
 }
 
 void LongTextBox::contextMenuEvent(QContextMenuEvent* event) {
@@ -617,7 +494,10 @@ QMenu* LongTextBox::CreateStandardContextMenu() {
                    !QGuiApplication::clipboard()->text().isEmpty()),
           &QAction::triggered, this, &LongTextBox::Paste);
   connect(AddEntry(menu, QtText("Delete"), "edit-delete", selected), &QAction::triggered, this,
-          [this] { Change(Origin::kUser, [this] { text_.RemoveSelection(); }); });
+          [this] {
+            text_.RemoveSelection();
+            AnnounceChange();
+          });
   menu->addSeparator();
   const bool all_selected = text_.SelectionStart() == 0 && text_.SelectionEnd() == Text().size();
   connect(AddEntry(menu, WithShortcut(QtText("Select All"), QKeySequence::SelectAll),
@@ -634,8 +514,8 @@ void LongTextBox::dragMoveEvent(QDragMoveEvent* event) {
   if (!event->mimeData()->hasFormat(QStringLiteral("text/plain"))) return;
   event->acceptProposedAction();
   // The cursor shows where the text would go.
-  const qsizetype position = CursorPositionAt(event->position().toPoint());
-  Change(Origin::kProgram, [&] { text_.MoveCursor(position, false); });
+  text_.MoveCursor(CursorPositionAt(event->position().toPoint()), false);
+  AnnounceChange();
   cursor_visible_ = true;
   update();
 }
@@ -654,10 +534,9 @@ void LongTextBox::dropEvent(QDropEvent* event) {
   const qsizetype position = CursorPositionAt(event->position().toPoint());
   event->acceptProposedAction();
   CommitPreedit();
-  Change(Origin::kUser, [&] {
-    text_.MoveCursor(position, false);
-    text_.Paste(dropped);
-  });
+  text_.MoveCursor(position, false);
+  text_.Paste(dropped);
+  AnnounceChange();
   if (!hasFocus()) cursor_visible_ = false;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 
 #include "window/display/editable_text.h"
+#include "window/display/key_table.h"
 #include "window/display/visible_line.h"
 
 class QMenu;
@@ -14,20 +16,25 @@ class QStyleOptionFrame;
 
 namespace zirkulon {
 
-// A one-line text box for texts of any length: it keeps the whole text and lays out and paints
-// only the part in view, so that a key costs the same at 50,000 characters as at two. It edits
-// and looks as the platform's own text box does: the keys, the mouse, the X11 selection, undo,
-// the standard context menu in Qt's own words, input methods and the style's frame.
+// A one-line text box for texts of any length: it keeps the whole text but lays out and paints
+// only the part in view, so that showing the text costs the same at 50,000 characters as at two;
+// an edit costs about what it changes, a word step what it crosses. It edits and looks as the
+// platform's own text box does: the keys, the mouse, the X11 selection, undo, the standard
+// context menu in Qt's own words, input methods and the style's frame. The text and its edits
+// are the model's (EditableText); the box shows them and tells of each change from the model's
+// report.
 class LongTextBox : public QWidget {
   Q_OBJECT
 
  public:
   explicit LongTextBox(QWidget* parent = nullptr);
 
-  // A program's text: the cursor goes to its end and nothing before it can be undone.
-  void SetText(const QString& text);
+  // A program's text with the cursor at `cursor`, told as one change: nothing before it can be
+  // undone, and the limit does not cut it.
+  void SetText(const QString& text, qsizetype cursor);
+  void SetText(const QString& text) { SetText(text, text.size()); }
   const QString& Text() const { return text_.Text(); }
-  // The most characters typing and pasting may leave; a longer text is cut to it.
+  // The most characters typing and pasting may leave; a text the program set may be longer.
   void SetMaxLength(qsizetype max_length);
   qsizetype MaxLength() const { return text_.MaxLength(); }
   void SetAlignment(Qt::Alignment alignment);
@@ -75,8 +82,6 @@ class LongTextBox : public QWidget {
   // The text changed, by the user or by the program.
   void TextChanged(const QString& text);
   void ReturnPressed();
-  void SelectionChanged();
-  void CursorPositionChanged();
 
  protected:
   bool event(QEvent* event) override;
@@ -100,18 +105,18 @@ class LongTextBox : public QWidget {
   void timerEvent(QTimerEvent* event) override;
 
  private:
-  enum class Origin { kProgram, kUser };
-
-  // Runs a change of the text, the cursor or the selection, then tells about it: signals,
-  // accessibility events, the X11 selection's owner, and the repaint.
-  template <class Steps>
-  void Change(Origin origin, Steps&& change);
+  // Tells of what the model's commands since the last time did, from its report: the signals,
+  // screen readers, the input method and the repaint. TextEdited is left out for a text the
+  // program set.
+  void AnnounceChange();
+  void RunKeyCommand(const KeyCommand& command);
+  // Puts the selection on the clipboard and removes it.
+  void CutSelection();
+  void CopyTo(QClipboard::Mode mode) const;
+  void PasteFrom(QClipboard::Mode mode);
   void InitStyleOption(QStyleOptionFrame* option) const;
   // Lays out the part in view, if anything changed since it was last laid out.
   void LayOut() const;
-  bool HandleKey(QKeyEvent* event);
-  void SelectWordAt(qsizetype position);
-  void CopyTo(int mode) const;
   void CommitPreedit();
   void ShowCursor(bool visible);
 
@@ -131,6 +136,8 @@ class LongTextBox : public QWidget {
   QBasicTimer blink_timer_;
   QElapsedTimer triple_click_timer_;
   QPoint triple_click_at_;
+  // Where the latest mouse press was: a drag far enough above or below it selects to an end.
+  QPoint press_at_;
 };
 
 }  // namespace zirkulon

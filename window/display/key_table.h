@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <variant>
+
+#include "window/display/editable_text.h"
+
+class QKeyEvent;
+
+// Which keys the display's text box takes and what each asks of it. The one table serves both
+// to claim a key ahead of the window's shortcuts and to handle it.
+namespace zirkulon {
+
+// The commands that go through the clipboard; the rest are the text's own.
+enum class ClipboardCommand {
+  kCopy,
+  kCut,
+  kPaste,
+  // Ctrl+Shift+Insert: the X11 selection, where there is one.
+  kPasteSelection,
+  // Cut from the cursor to the end, and cut the whole text.
+  kCutToEnd,
+  kCutAll,
+};
+using KeyCommand = std::variant<EditCommand, ClipboardCommand>;
+
+// The command of an editing key (the platform's standard keys, and Backspace).
+std::optional<KeyCommand> CommandForKey(const QKeyEvent& event);
+
+// What a key types, as a text box takes it: printable characters and formatting marks, but not
+// Control with a key, which is a command (AltGr, Control with Alt, still types). Empty for none.
+QString TypedText(const QKeyEvent& event);
+
+// Whether the box takes the key before the window's shortcuts do: the editing keys, and the keys
+// that type without a modifier.
+bool ClaimsKey(const QKeyEvent& event);
+
+}  // namespace zirkulon
