@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -237,26 +238,62 @@ void WordStepFunctionsAcrossPi(benchmark::State& state) {
 }
 BENCHMARK(WordStepFunctionsAcrossPi)->Unit(benchmark::kMicrosecond);
 
-// π's last digit taken back with Backspace and typed again, while a screen reader follows the
-// display: each change is told to it.
-void TypingOnPiWithScreenReader(benchmark::State& state) {
+// Whether a screen reader could follow the window: Qt's accessibility is on once it reaches the
+// accessibility bus. The benchmark finds one on a session bus of its own where that bus was
+// started first and Qt is told to keep accessibility on, as in this one command line:
+//   dbus-run-session -- sh -c 'dbus-send --session --dest=org.a11y.Bus /org/a11y/bus
+//     org.a11y.Bus.GetAddress; QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 xvfb-run -a window_bench'
+// Elsewhere the benchmarks that need it are skipped.
+bool AccessibilityIsOn() {
+  QElapsedTimer waited;
+  waited.start();
+  while (!QAccessible::isActive() && waited.elapsed() < 2000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return QAccessible::isActive();
+}
+
+// π's last digit taken back with Backspace and typed again, while a screen reader could follow
+// the display: each change is told over the accessibility bus.
+void TypingOnPiWithAccessibilityOn(benchmark::State& state) {
   ShownForm shown;
+  if (!AccessibilityIsOn()) {
+    state.SkipWithError("no accessibility bus");
+    return;
+  }
   shown.Press(zirkulon::PiKey{});
   const QString pi = shown.display_box->Text();
   const QString last = pi.right(1);
   shown.display_box->setFocus();
   shown.display_box->SetCursorPosition(pi.size());
-  QAccessible::setActive(true);
   for (auto _ : state) {
     PressOnDisplay(shown, Qt::Key_Backspace, Qt::NoModifier);
     shown.Repaint();
     PressOnDisplay(shown, Qt::Key(Qt::Key_0 + last.front().digitValue()), Qt::NoModifier, last);
     shown.Repaint();
   }
-  QAccessible::setActive(false);
   if (shown.display_box->Text() != pi) std::abort();
 }
-BENCHMARK(TypingOnPiWithScreenReader)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypingOnPiWithAccessibilityOn)->Unit(benchmark::kMicrosecond);
+
+// A digit key after π, as DigitKeyOnLongDisplay, while a screen reader could follow the display.
+void DigitKeyOnLongDisplayWithAccessibilityOn(benchmark::State& state) {
+  ShownForm shown;
+  if (!AccessibilityIsOn()) {
+    state.SkipWithError("no accessibility bus");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    shown.Press(zirkulon::PiKey{});
+    shown.Repaint();
+    state.ResumeTiming();
+    shown.Press(zirkulon::DigitKey{7});
+    shown.Repaint();
+  }
+  if (shown.display_box->Text().size() != 50001) std::abort();
+}
+BENCHMARK(DigitKeyOnLongDisplayWithAccessibilityOn)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: a plain QLineEdit of the display's size and font, given the same two texts.
 void PlainLineEditSetText(benchmark::State& state) {
