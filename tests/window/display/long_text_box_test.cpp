@@ -7,11 +7,14 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QtTest>
 #include <functional>
 #include <memory>
 #include <variant>
+
+#include "window/display/display_set_up.h"
 
 using zirkulon::LongTextBox;
 
@@ -65,6 +68,11 @@ struct TripleClick {
 struct Drag {
   At from, to;
 };
+// Presses on a character and drags straight up or down, out of the box.
+struct DragOut {
+  At from;
+  enum { kUp, kDown } way;
+};
 struct Clipboard {  // puts this text on the clipboard
   QString text;
 };
@@ -79,8 +87,8 @@ struct Dropped {  // text dragged from another program and dropped on a characte
   At at;
   QString text;
 };
-using Action = std::variant<Keys, Typed, Click, DoubleClick, TripleClick, Drag, Clipboard, Room,
-                            Composed, Dropped>;
+using Action = std::variant<Keys, Typed, Click, DoubleClick, TripleClick, Drag, DragOut, Clipboard,
+                            Room, Composed, Dropped>;
 
 // What is left: the start text with one stretch replaced, the cursor, and the selection's anchor.
 struct Outcome {
@@ -189,6 +197,22 @@ std::vector<Row> Rows() {
        {TripleClick{Start(3)}},
        {.cursor = End(), .anchor = Start()}},
       {"drag", Start(), {Drag{Start(1), Start(3)}}, {.cursor = Start(3), .anchor = Start(1)}},
+      {"a drag up out of the box selects to the start",
+       End(),
+       {DragOut{End(3), DragOut::kUp}},
+       {.cursor = Start(), .anchor = End(3)}},
+      {"a drag down out of the box selects to the end",
+       Start(),
+       {DragOut{Start(2), DragOut::kDown}},
+       {.cursor = End(), .anchor = Start(2)}},
+      {"a drag up from within a selection",
+       End(),
+       {key(Qt::Key_Left, Qt::ShiftModifier, 4), DragOut{End(2), DragOut::kUp}},
+       {.cursor = Start(), .anchor = End(2)}},
+      {"a drag down from within a selection",
+       Start(),
+       {key(Qt::Key_Right, Qt::ShiftModifier, 4), DragOut{Start(2), DragOut::kDown}},
+       {.cursor = End(), .anchor = Start(2)}},
       {"typing stops at the limit", End(), {Room{1}, Typed{"789"}}, {End(), 0, "7", End()}},
       {"a paste is cut to the room left",
        End(),
@@ -213,17 +237,14 @@ std::vector<Row> Rows() {
   };
 }
 
-// The display's size and font: 169 by 33 pixels, 18 points, right-aligned.
+// The display's size, 169 by 33 pixels, and its look.
 struct ShownBox {
   QWidget window;
   LongTextBox* box = new LongTextBox(&window);
   explicit ShownBox(const QString& text) {
     window.resize(250, 80);
     box->setGeometry(40, 20, 169, 33);
-    QFont font(QStringLiteral("Sans Serif"), 18);
-    font.setStyleHint(QFont::SansSerif);
-    box->setFont(font);
-    box->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    zirkulon::SetUpDisplay(box);
     box->setAccessibleName(QStringLiteral("Anzeige"));
     box->SetText(text);
     window.show();
@@ -264,6 +285,14 @@ void Perform(LongTextBox* box, const Action& action) {
   } else if (const auto* drag = std::get_if<Drag>(&action)) {
     const QPoint to = PointAt(box, drag->to.In(text));
     QTest::mousePress(box, Qt::LeftButton, {}, PointAt(box, drag->from.In(text)));
+    QMouseEvent move(QEvent::MouseMove, to, box->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, to);
+  } else if (const auto* drag_out = std::get_if<DragOut>(&action)) {
+    const QPoint from = PointAt(box, drag_out->from.In(text));
+    const QPoint to(from.x(), drag_out->way == DragOut::kUp ? -5 : box->height() + 5);
+    QTest::mousePress(box, Qt::LeftButton, {}, from);
     QMouseEvent move(QEvent::MouseMove, to, box->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(box, &move);
@@ -316,6 +345,8 @@ class LongTextBoxTest : public QObject {
     LongTextBox* box = shown.box;
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     box->SetCursorPosition(r.start_cursor.In(start));
+    // Shown there before the user acts, as the user sees it.
+    box->repaint();
     for (const Action& action : r.actions) Perform(box, action);
 
     const Outcome& outcome = r.outcome;
@@ -439,6 +470,88 @@ class LongTextBoxTest : public QObject {
     QVERIFY(box->CursorPositionAt(QPoint(strip.right(), y)) < 20);
     QCOMPARE(box->CharacterRect(0).left(), strip.left());
     QVERIFY(box->CharacterRect(last).isEmpty());
+  }
+
+  // What screen readers are told of each character's place is where it is drawn: every character
+  // in view has a box on the screen that holds its ink, the boxes follow each other, and no ink
+  // lies outside them. Characters out of view have none.
+  void characterBoxesHoldWhatIsDrawn_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("at_start");
+    QTest::newRow("short") << ShortText() << false;
+    QTest::newRow("long, at its start") << LongText() << true;
+    QTest::newRow("long, at its end") << LongText() << false;
+  }
+  void characterBoxesHoldWhatIsDrawn() {
+    QFETCH(QString, text);
+    QFETCH(bool, at_start);
+    ShownBox shown(text);
+    LongTextBox* box = shown.box;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    if (at_start) box->SetCursorPosition(0);
+    box->clearFocus();  // no cursor drawn among the glyphs
+    const QImage image = box->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const QRect strip = box->TextStrip();
+    // Ink: a pixel of the text's colour rather than of the background, in the strip.
+    const auto inked = [&](QPoint pixel) { return qGray(image.pixel(pixel)) < 96; };
+    const auto pixels_of = [&](const QRect& rect) {
+      const QRect in_strip = rect.intersected(strip);
+      return QRect((QPointF(in_strip.topLeft()) * scale).toPoint(),
+                   (QSizeF(in_strip.size()) * scale).toSize());
+    };
+
+    QAccessibleTextInterface* reading = QAccessible::queryAccessibleInterface(box)->textInterface();
+    QRegion boxes;
+    QList<int> in_view;
+    QRect previous;
+    for (int offset = 0; offset < reading->characterCount(); ++offset) {
+      const QRect on_screen = reading->characterRect(offset);
+      if (on_screen.isEmpty()) continue;
+      const QRect character(box->mapFromGlobal(on_screen.topLeft()), on_screen.size());
+      QVERIFY2(character.intersects(box->rect()), qPrintable(QString::number(offset)));
+      QCOMPARE(character.top(), strip.top());
+      QCOMPARE(character.height(), strip.height());
+      if (!previous.isNull()) {
+        QVERIFY2(std::abs(character.left() - (previous.right() + 1)) <= 1,
+                 qPrintable(QString("%1 after %2").arg(character.left()).arg(previous.right())));
+      }
+      previous = character;
+      in_view << offset;
+      // A glyph cut by the strip's edge may show too little to tell.
+      const bool mostly_in_view = 2 * character.intersected(strip).width() >= character.width();
+      if (mostly_in_view) {
+        // A space's box holds none of its neighbours' ink, but for a shaded edge pixel.
+        const bool space = text[offset].isSpace();
+        const QRect pixels = pixels_of(space ? character.adjusted(1, 0, -1, 0) : character);
+        bool has_ink = false;
+        for (int x = pixels.left(); x <= pixels.right() && !has_ink; ++x) {
+          for (int y = pixels.top(); y <= pixels.bottom() && !has_ink; ++y) {
+            has_ink = inked(QPoint(x, y));
+          }
+        }
+        QVERIFY2(
+            has_ink != space,
+            qPrintable(QString("%1 in the box of %2").arg(has_ink ? "ink" : "no ink").arg(offset)));
+      }
+      // Edge pixels of a glyph, shaded in part, may fall on either side of a box's border.
+      boxes += character.adjusted(-1, 0, 1, 0);
+    }
+    // Only what is in view, and all of it.
+    QVERIFY(!in_view.isEmpty());
+    QVERIFY(in_view.size() < 30);
+    QCOMPARE(in_view.last() - in_view.first() + 1, in_view.size());
+    if (text.size() < 20) QCOMPARE(in_view.size(), text.size());
+    if (at_start) QCOMPARE(in_view.first(), 0);
+    if (!at_start) QCOMPARE(in_view.last(), text.size() - 1);
+    const QRect pixels = pixels_of(strip);
+    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+      for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const QPoint logical = (QPointF(x, y) / scale).toPoint();
+        QVERIFY2(!inked(QPoint(x, y)) || boxes.contains(logical),
+                 qPrintable(QString("ink at %1,%2 outside the boxes").arg(x).arg(y)));
+      }
+    }
   }
 
   void accessibleTextIsTheWholeText_data() {
