@@ -5,12 +5,15 @@
 
 Finds the control named "Anzeige" in the application "zirkulon", checks that it is a text box
 whose text, caret and selection are the display's, selects part of it through AT-SPI and reads
-the selection back. Prints what it found; exits 1 on the first difference.
+the selection back. Checks the boxes of the characters in view, and that a key of the calculator,
+pressed through AT-SPI, changes the display in one change. Prints what it found; exits 1 on the
+first difference.
 """
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def find(node, wanted, depth=0):
@@ -30,15 +33,94 @@ def fail(message):
     sys.exit(1)
 
 
+def check_character_boxes(display, text):
+    """The characters in view have boxes on the screen, in the display, one after the other, and
+    a point in a box leads back to its character; the end of the π text is out of view."""
+    x, y, width, height = display.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    boxes = []
+    for offset in range(text.characterCount):
+        box = tuple(text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS))
+        if box[2] <= 0:
+            break
+        boxes.append(box)
+    if len(boxes) < 5:
+        fail("only %d characters have a box: %r" % (len(boxes), boxes))
+    for offset, (bx, by, bw, bh) in enumerate(boxes):
+        if not (x <= bx < x + width and y <= by and by + bh <= y + height):
+            fail("the box of %d, %r, is not in the display's %r" %
+                 (offset, (bx, by, bw, bh), (x, y, width, height)))
+        if offset > 0 and abs(bx - (boxes[offset - 1][0] + boxes[offset - 1][2])) > 1:
+            fail("the box of %d, %r, does not follow %r" % (offset, (bx, by, bw, bh),
+                                                             boxes[offset - 1]))
+        middle = bx + bw // 2
+        if middle >= x + width:
+            continue  # cut by the display's edge
+        found = text.getOffsetAtPoint(middle, by + bh // 2, pyatspi.DESKTOP_COORDS)
+        if found != offset:
+            fail("the middle of the box of %d leads to %d" % (offset, found))
+    last = tuple(text.getCharacterExtents(text.characterCount - 1, pyatspi.DESKTOP_COORDS))
+    if last[2] > 0:
+        fail("the last character, out of view, has the box %r" % (last,))
+    return len(boxes)
+
+
+def press_and_listen(app, display, key_name):
+    """Presses the calculator key of that name through AT-SPI; returns the display's text and
+    caret events that followed, as (type, detail1, detail2)."""
+    key = find(app, lambda node: node.name == key_name and
+               node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    if key is None:
+        fail("no key named %s" % key_name)
+    heard = []
+
+    def listener(event):
+        if event.source == display:
+            heard.append((event.type, event.detail1, event.detail2))
+
+    pyatspi.Registry.registerEventListener(listener, "object:text-changed",
+                                           "object:text-caret-moved")
+    context = GLib.MainContext.default()
+
+    def listen(seconds, until=lambda: False):
+        end = time.time() + seconds
+        while time.time() < end and not until():
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.01)
+
+    listen(0.2)
+    heard.clear()
+    key.queryAction().doAction(0)
+    listen(5, lambda: any(kind == "object:text-caret-moved" for kind, _, _ in heard))
+    listen(0.5)  # what else came of the same key
+    pyatspi.Registry.deregisterEventListener(listener, "object:text-changed",
+                                             "object:text-caret-moved")
+    return heard
+
+
+def check_one_change_per_key(app, display, text):
+    """The clear key and the π key each set the display's text and its cursor as one change: the
+    old text goes, the new one comes, and the caret moves once, to the start."""
+    for key_name, length in (("Löschen", 2), ("Pi", 50000)):
+        before = text.characterCount
+        heard = press_and_listen(app, display, key_name)
+        expected = [("object:text-changed:delete", 0, before),
+                    ("object:text-changed:insert", 0, length),
+                    ("object:text-caret-moved", 0, 0)]
+        if heard != expected:
+            fail("the key %s gave %r, not %r" % (key_name, heard, expected))
+
+
 def main():
     with open(sys.argv[1], encoding="utf-8") as expected_file:
         expected = expected_file.read()
     desktop = pyatspi.Registry.getDesktop(0)
-    display = None
+    app = display = None
     for _ in range(100):
         for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "zirkulon":
+            candidate = desktop.getChildAtIndex(i)
+            if candidate is not None and candidate.name == "zirkulon":
+                app = candidate
                 display = find(app, lambda node: node.name == "Anzeige")
         if display is not None:
             break
@@ -66,9 +148,12 @@ def main():
         time.sleep(0.1)
     if text.getNSelections() != 1 or tuple(text.getSelection(0)) != (2, 7):
         fail("the selection reads %r" % (tuple(text.getSelection(0)),))
-    print("AT-SPI: Anzeige, a text box of %d characters, %s..., caret %d, selection %r" %
-          (text.characterCount, text.getText(0, 7), text.caretOffset,
-           tuple(text.getSelection(0))))
+    selection = tuple(text.getSelection(0))
+    in_view = check_character_boxes(display, text)
+    check_one_change_per_key(app, display, text)
+    print("AT-SPI: Anzeige, a text box of %d characters, %s..., caret %d, selection %r, "
+          "%d characters in view; C and π one change each" %
+          (text.characterCount, text.getText(0, 7), text.caretOffset, selection, in_view))
 
 
 main()
