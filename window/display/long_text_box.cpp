@@ -1,11 +1,9 @@
 #include "window/display/long_text_box.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,6 +18,7 @@
 #include "window/display/cursor_steps.h"
 #include "window/display/display_accessibility.h"
 #include "window/display/key_table.h"
+#include "window/display/text_box_menu.h"
 
 namespace zirkulon {
 namespace {
@@ -31,24 +30,6 @@ constexpr int kVerticalMargin = 1;
 
 // What an input method is told of the text around the cursor: enough for any composition.
 constexpr qsizetype kSurroundingReach = 500;
-
-// The standard menu's entries take Qt's own texts, so that Qt's translation gives them.
-QString QtText(const char* text) {
-  return QCoreApplication::translate("QLineEdit", text);
-}
-
-QString WithShortcut(const QString& text, QKeySequence::StandardKey key) {
-  if (!QGuiApplication::styleHints()->showShortcutsInContextMenus()) return text;
-  return text + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
-}
-
-QAction* AddEntry(QMenu* menu, const QString& text, const char* icon, bool enabled) {
-  QAction* action = menu->addAction(text);
-  action->setEnabled(enabled);
-  const QIcon themed = QIcon::fromTheme(QLatin1String(icon));
-  if (!themed.isNull()) action->setIcon(themed);
-  return action;
-}
 
 }  // namespace
 
@@ -476,34 +457,12 @@ void LongTextBox::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 QMenu* LongTextBox::CreateStandardContextMenu() {
-  auto* menu = new QMenu(this);
-  menu->setObjectName(QStringLiteral("qt_edit_menu"));
-  const bool selected = text_.HasSelection();
-  connect(AddEntry(menu, WithShortcut(QtText("&Undo"), QKeySequence::Undo), "edit-undo",
-                   IsUndoAvailable()),
-          &QAction::triggered, this, &LongTextBox::Undo);
-  connect(AddEntry(menu, WithShortcut(QtText("&Redo"), QKeySequence::Redo), "edit-redo",
-                   IsRedoAvailable()),
-          &QAction::triggered, this, &LongTextBox::Redo);
-  menu->addSeparator();
-  connect(AddEntry(menu, WithShortcut(QtText("Cu&t"), QKeySequence::Cut), "edit-cut", selected),
-          &QAction::triggered, this, &LongTextBox::Cut);
-  connect(AddEntry(menu, WithShortcut(QtText("&Copy"), QKeySequence::Copy), "edit-copy", selected),
-          &QAction::triggered, this, &LongTextBox::Copy);
-  connect(AddEntry(menu, WithShortcut(QtText("&Paste"), QKeySequence::Paste), "edit-paste",
-                   !QGuiApplication::clipboard()->text().isEmpty()),
-          &QAction::triggered, this, &LongTextBox::Paste);
-  connect(AddEntry(menu, QtText("Delete"), "edit-delete", selected), &QAction::triggered, this,
-          [this] {
-            text_.RemoveSelection();
-            AnnounceChange();
-          });
-  menu->addSeparator();
-  const bool all_selected = text_.SelectionStart() == 0 && text_.SelectionEnd() == Text().size();
-  connect(AddEntry(menu, WithShortcut(QtText("Select All"), QKeySequence::SelectAll),
-                   "edit-select-all", !Text().isEmpty() && !all_selected),
-          &QAction::triggered, this, &LongTextBox::SelectAll);
-  return menu;
+  return CreateTextBoxMenu(this);
+}
+
+void LongTextBox::DeleteSelectedText() {
+  text_.RemoveSelection();
+  AnnounceChange();
 }
 
 void LongTextBox::dragEnterEvent(QDragEnterEvent* event) {

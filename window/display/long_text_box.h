@@ -55,6 +55,8 @@ class LongTextBox : public QWidget {
   void Cut();
   void Copy() const;
   void Paste();
+  // Removes the selected text, as the menu's "Delete" does.
+  void DeleteSelectedText();
   void Undo();
   void Redo();
   bool IsUndoAvailable() const { return text_.IsUndoAvailable(); }
