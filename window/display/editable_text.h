@@ -7,8 +7,8 @@
 #include <vector>
 
 // The text of a one-line text box with its cursor, selection, length limit and undo history,
-// without anything that shows it. Every edit touches only the characters it changes, and the text
-// reports what its commands did, so that what shows it follows without comparing texts.
+// without anything that shows it. An edit copies only the characters it removes and inserts, and
+// the text reports what its commands did, so that what shows it follows without comparing texts.
 namespace zirkulon {
 
 // What the commands since the previous report did to the text, the cursor and the selection.
