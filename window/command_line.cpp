@@ -4,7 +4,10 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
+
+#include "window/qt_options.h"
 
 namespace zirkulon {
 namespace {
@@ -29,48 +32,13 @@ constexpr std::string_view kUsage =
 // prints them.
 constexpr std::string_view kVersionLine = "zirkulon " ZIRKULON_VERSION "\n";
 
-// The options that QApplication itself reads from every program's command line.
-struct QtOption {
-  std::string_view name;
-  bool takes_value;
-};
-constexpr QtOption kQtOptions[] = {
-    {"platform", true},        {"platformpluginpath", true},
-    {"platformtheme", true},   {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},
-    {"qwindowtitle", true},    {"session", true},
-    {"display", true},         {"geometry", true},
-    {"style", true},           {"stylesheet", true},
-    {"qmljsdebugger", true},   {"reverse", false},
-    {"widgetcount", false},
-};
-
-// How many arguments, from this one on, are one of Qt's options: 0 when it is none, 2 when it is
-// one with its value in the next argument. Qt takes «-style», «--style» and «-style=fusion».
-int QtOptionLength(std::string_view argument) {
-  if (argument.starts_with("--")) argument.remove_prefix(1);
-  if (!argument.starts_with('-')) return 0;
-  argument.remove_prefix(1);
-  const std::size_t equals = argument.find('=');
-  const std::string_view name = argument.substr(0, equals);
-  for (const QtOption& option : kQtOptions) {
-    if (option.name != name) continue;
-    if (equals != std::string_view::npos) return option.takes_value ? 1 : 0;
-    return option.takes_value ? 2 : 1;
-  }
-  return 0;
-}
-
 // The arguments without Qt's options, which QApplication reads later from argv itself.
 QStringList WithoutQtOptions(int argc, char* argv[]) {
   QStringList arguments;
-  for (int i = 0; i < argc;) {
-    const int length = i == 0 ? 0 : QtOptionLength(argv[i]);
-    if (length == 0) {
-      arguments.append(QString::fromLocal8Bit(argv[i++]));
-    } else {
-      i += length;
-    }
+  for (const std::string& argument : ReadQtOptions(argc, argv, [](const char* name) -> const char* {
+                                       return std::getenv(name);
+                                     }).program_arguments) {
+    arguments.append(QString::fromLocal8Bit(argument));
   }
   return arguments;
 }

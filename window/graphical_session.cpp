@@ -2,74 +2,95 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <vector>
 
+#include "window/platform_plugins.h"
+
 namespace zirkulon {
 namespace {
-
-// Qt's two options that say where the window goes, -platform and the X display's -display: Qt
-// takes each with one dash or two, and its value from the next argument only.
-struct QtArguments {
-  std::optional<std::string> platform;
-  std::optional<std::string> display;
-};
-
-QtArguments ReadQtArguments(int argc, const char* const argv[]) {
-  QtArguments found;
-  for (int i = 1; i + 1 < argc; ++i) {
-    std::string_view argument = argv[i];
-    if (argument.starts_with("--")) argument.remove_prefix(1);
-    if (argument == "-platform") {
-      found.platform = argv[++i];
-    } else if (argument == "-display") {
-      found.display = argv[++i];
-    }
-  }
-  return found;
-}
 
 std::string ValueOf(const SessionProbe& probe, const char* name) {
   const char* value = probe.variable(name);
   return value == nullptr ? std::string() : std::string(value);
 }
 
-// The platform names that Qt will try, each without its arguments (after ":"). Without a choice it
-// tries Wayland in a Wayland session, and X11, its default on Linux.
-std::vector<std::string> PlatformCandidates(const std::optional<std::string>& chosen) {
-  if (!chosen || chosen->empty()) return {"wayland", "xcb"};
-  std::vector<std::string> names;
-  std::string_view rest = *chosen;
-  while (true) {
-    const std::size_t end = rest.find(';');
-    const std::string_view entry = rest.substr(0, end);
-    names.emplace_back(entry.substr(0, entry.find(':')));
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
-  return names;
+std::string Quoted(const std::string& text) {
+  return "„" + text + "“";
 }
 
-bool IsWayland(const std::string& platform) {
-  return platform.starts_with("wayland");
-}
+// Why one platform of Qt's list cannot start, and the package that would bring its plugin when
+// that is what it lacks.
+struct Refusal {
+  std::string reason;  // a clause that begins in lower case but for a variable's name
+  std::string package;
+};
+
+constexpr std::string_view kNoWaylandDisplay = "WAYLAND_DISPLAY ist nicht gesetzt";
+constexpr std::string_view kNoXDisplay = "DISPLAY ist nicht gesetzt";
 
 // A Wayland client takes the socket handed over in WAYLAND_SOCKET, else the one WAYLAND_DISPLAY
-// names, else "wayland-0" in XDG_RUNTIME_DIR. Only that default one is looked for; a named one is
-// taken to be there.
-bool HasWaylandDisplay(const SessionProbe& probe) {
-  if (!ValueOf(probe, "WAYLAND_SOCKET").empty() || !ValueOf(probe, "WAYLAND_DISPLAY").empty()) {
-    return true;
+// names, else "wayland-0"; a name that is no path lies in XDG_RUNTIME_DIR.
+std::optional<Refusal> WaylandRefusal(const std::string& platform, const QtOptions& options,
+                                      const SessionProbe& probe) {
+  const std::string display = ValueOf(probe, "WAYLAND_DISPLAY");
+  if (ValueOf(probe, "WAYLAND_SOCKET").empty()) {
+    const std::string name = display.empty() ? "wayland-0" : display;
+    const std::string runtime_folder = ValueOf(probe, "XDG_RUNTIME_DIR");
+    const std::string socket = name.starts_with('/') ? name : runtime_folder + "/" + name;
+    if ((!name.starts_with('/') && runtime_folder.empty()) || !probe.is_socket(socket)) {
+      if (display.empty()) return Refusal{std::string(kNoWaylandDisplay), {}};
+      return Refusal{"die Wayland-Sitzung " + Quoted(display) + " ist nicht zu erreichen", {}};
+    }
   }
-  const std::string runtime_folder = ValueOf(probe, "XDG_RUNTIME_DIR");
-  return !runtime_folder.empty() && probe.exists(runtime_folder + "/wayland-0");
+  if (probe.platform_installed(platform, options.platform_plugin_folder)) return std::nullopt;
+  const std::string session = display.empty() ? "" : " " + Quoted(display);
+  return Refusal{"für die Wayland-Sitzung" + session +
+                     " fehlt Qts Wayland-Plattform aus dem Paket „qt6-wayland“",
+                 "qt6-wayland"};
+}
+
+// The connection is the check's only way to tell whether the server takes clients; the caller
+// holds it while Qt connects.
+std::optional<Refusal> XRefusal(const QtOptions& options, const SessionProbe& probe,
+                                std::shared_ptr<void>* connection) {
+  const std::string display = options.x_display ? *options.x_display : ValueOf(probe, "DISPLAY");
+  if (display.empty()) return Refusal{std::string(kNoXDisplay), {}};
+  if (!probe.platform_installed("xcb", options.platform_plugin_folder)) {
+    return Refusal{"für den X-Server " + Quoted(display) +
+                       " fehlt Qts X11-Plattform aus dem Paket „qt6-qpa-plugins“",
+                   "qt6-qpa-plugins"};
+  }
+  *connection = probe.connect_x_server(display);
+  if (*connection) return std::nullopt;
+  return Refusal{"der X-Server " + Quoted(display) + " ist nicht zu erreichen", {}};
+}
+
+// The reasons, one sentence: each once, in the order Qt tried the platforms.
+std::string Sentence(std::vector<std::string> reasons) {
+  const auto has = [&](std::string_view reason) {
+    return std::find(reasons.begin(), reasons.end(), reason) != reasons.end();
+  };
+  if (has(kNoXDisplay) && has(kNoWaylandDisplay)) {
+    std::erase(reasons, kNoXDisplay);
+    std::replace(reasons.begin(), reasons.end(), std::string(kNoWaylandDisplay),
+                 std::string("weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"));
+  }
+  std::string sentence;
+  for (auto reason = reasons.begin(); reason != reasons.end(); ++reason) {
+    if (std::find(reasons.begin(), reason, *reason) != reason) continue;
+    sentence += (sentence.empty() ? "" : ", und ") + *reason;
+  }
+  if (sentence[0] >= 'a' && sentence[0] <= 'z') sentence[0] = static_cast<char>(sentence[0] - 32);
+  return sentence;
 }
 
 constexpr std::string_view kHowToStart =
-    "Starten Sie zirkulon in einer grafischen Sitzung (X11 oder Wayland): aus ihrem Menü oder\n"
-    "aus einem Terminal darin, von einem anderen Rechner aus über „ssh -X“.\n";
+    "Starten Sie zirkulon in einer grafischen Sitzung (X11 oder Wayland): aus dem Menü der\n"
+    "Sitzung oder aus einem Terminal darin, von einem anderen Rechner aus über „ssh -X“.\n";
 
 }  // namespace
 
@@ -78,52 +99,67 @@ SessionProbe SystemSessionProbe() {
       [](const char* name) -> const char* { return std::getenv(name); },
       [](const std::string& path) {
         std::error_code error;
-        return std::filesystem::exists(path, error);
+        return std::filesystem::is_socket(path, error);
       },
-      [](const std::string& display) {
+      [](const std::string& platform, const std::string& extra_folder) {
+        return QtPlatformPluginInstalled(platform, extra_folder);
+      },
+      [](const std::string& display) -> std::shared_ptr<void> {
         xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-        const bool reachable = xcb_connection_has_error(connection) == 0;
-        xcb_disconnect(connection);
-        return reachable;
+        if (xcb_connection_has_error(connection) != 0) {
+          xcb_disconnect(connection);
+          return nullptr;
+        }
+        return {connection,
+                [](void* open) { xcb_disconnect(static_cast<xcb_connection_t*>(open)); }};
       },
   };
 }
 
-std::optional<std::string> MissingGraphicalSession(int argc, const char* const argv[],
-                                                   const SessionProbe& probe) {
-  const QtArguments arguments = ReadQtArguments(argc, argv);
-  std::optional<std::string> chosen = arguments.platform;
-  if (!chosen) {
-    const std::string from_environment = ValueOf(probe, "QT_QPA_PLATFORM");
-    if (!from_environment.empty()) chosen = from_environment;
-  }
-  const std::string x_display = arguments.display ? *arguments.display : ValueOf(probe, "DISPLAY");
-
+GraphicalSession CheckGraphicalSession(int argc, const char* const argv[],
+                                       const SessionProbe& probe) {
+  const QtOptions options = ReadQtOptions(argc, argv, probe.variable);
+  GraphicalSession session;
+  std::vector<std::string> reasons;
+  std::vector<std::string> packages;
   bool tries_wayland = false;
-  bool tries_x = false;
-  for (const std::string& platform : PlatformCandidates(chosen)) {
-    if (IsWayland(platform)) {
-      if (HasWaylandDisplay(probe)) return std::nullopt;
+  for (const std::string& platform : PlatformNames(options.platform)) {
+    std::optional<Refusal> refusal;
+    if (platform.starts_with("wayland")) {
       tries_wayland = true;
+      refusal = WaylandRefusal(platform, options, probe);
     } else if (platform == "xcb") {
-      tries_x = true;
+      refusal = XRefusal(options, probe, &session.x_connection);
     } else {
-      return std::nullopt;  // a platform that needs no display, or one this check does not know
+      return session;  // a platform that needs no display, or one this check does not know
+    }
+    if (!refusal) return session;
+    reasons.push_back(refusal->reason);
+    if (!refusal->package.empty() &&
+        std::find(packages.begin(), packages.end(), refusal->package) == packages.end()) {
+      packages.push_back(refusal->package);
     }
   }
-  // Connecting to the X server costs a round trip: only when nothing else will do.
-  if (tries_x && !x_display.empty() && probe.x_server_reachable(x_display)) return std::nullopt;
+  // Qt's own choice would have tried Wayland in a Wayland session.
+  if (!options.platform_chosen && !tries_wayland) reasons.emplace_back(kNoWaylandDisplay);
 
-  std::string reason;
-  if (tries_x && !x_display.empty()) {
-    reason = "Der X-Server „" + x_display + "“ ist nicht zu erreichen";
-    if (tries_wayland) reason += ", und WAYLAND_DISPLAY ist nicht gesetzt";
-  } else if (tries_x && tries_wayland) {
-    reason = "Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt";
-  } else {
-    reason = tries_x ? "DISPLAY ist nicht gesetzt" : "WAYLAND_DISPLAY ist nicht gesetzt";
+  const std::string sentence = Sentence(reasons);
+  if (packages.empty()) {
+    session.missing = "zirkulon: Keine grafische Sitzung gefunden: " + sentence + ".\n" +
+                      std::string(kHowToStart);
+    return session;
   }
-  return "zirkulon: Keine grafische Sitzung gefunden: " + reason + ".\n" + std::string(kHowToStart);
+  std::string names;
+  std::string quoted_names;
+  for (const std::string& package : packages) {
+    names += " " + package;
+    quoted_names += (quoted_names.empty() ? "" : " und ") + Quoted(package);
+  }
+  session.missing =
+      "zirkulon: Das Fenster kann nicht geöffnet werden: " + sentence + ".\n" +
+      (packages.size() == 1 ? "Installieren Sie das Paket " : "Installieren Sie die Pakete ") +
+      quoted_names + ": sudo apt install" + names + "\n";
+  return session;
 }
 
 }  // namespace zirkulon

@@ -10,12 +10,14 @@
 #include "window/start_up.h"
 
 int main(int argc, char* argv[]) {
-  if (const std::optional<std::string> missing =
-          zirkulon::MissingGraphicalSession(argc, argv, zirkulon::SystemSessionProbe())) {
-    std::fputs(missing->c_str(), stderr);
+  zirkulon::GraphicalSession session =
+      zirkulon::CheckGraphicalSession(argc, argv, zirkulon::SystemSessionProbe());
+  if (session.missing) {
+    std::fputs(session.missing->c_str(), stderr);
     return 1;
   }
   QApplication app(argc, argv);
+  session.x_connection.reset();
   zirkulon::InstallGermanQtTexts(app);
   std::unique_ptr<zirkulon::Form1> form = zirkulon::StartUp(zirkulon::BuiltProgramFolder());
   if (!form) return 1;

@@ -36,6 +36,10 @@ cases=(
   "--version --frob|2|Unbekannte Option „frob“."
   "-x -h|2|Unbekannte Option „x“."
   "--help=ja|2|--help und --version nehmen keinen Wert."
+  # Qt's options as Qt reads them: the value in the next argument only, and -style also after "=".
+  "-platform=offscreen --version|2|Unbekannte Option „platform“."
+  "-style=fusion -display :0 --version|0|version"
+  "-h -style|2|Unbekannte Option „style“."
   "rechne.txt|2|Unerwartetes Argument „rechne.txt“."
 )
 for case in "${cases[@]}"; do
@@ -91,8 +95,6 @@ session_cases=(
   "QT_QPA_PLATFORM=wayland;xcb||$refused Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."
   "DISPLAY=$silent||$refused Der X-Server „$silent“ ist nicht zu erreichen, und $no_wayland"
   "|-platform xcb -display $silent|$refused Der X-Server „$silent“ ist nicht zu erreichen."
-  # Qt takes the platform only from the next argument, and ignores this one.
-  "|-platform=offscreen|$refused Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."
   "QT_QPA_PLATFORM=offscreen||$no_digit_file"
   "|-platform offscreen|$no_digit_file"
   "QT_QPA_PLATFORM=xcb|--platform minimal|$no_digit_file"
