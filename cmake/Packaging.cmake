@@ -34,7 +34,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # texts, without which menus and buttons of the German window speak English.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 # The narrow face that lets the display show a long result whole at a readable size; without it
-# the display takes the regular face, smaller.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-extra")
+# the display takes the regular face, smaller. Qt's Wayland platform, for a window of its own on a
+# Wayland desktop; without it the window goes through XWayland, and the program says what is
+# missing where there is none. Recommended, not required, as Debian's Qt 6 programs do.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-extra, qt6-wayland")
 
 include(CPack)

@@ -38,7 +38,7 @@ for needed in qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libc6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 recommends=$(dpkg-deb -f "$package" Recommends)
-[ "$recommends" = "fonts-dejavu-extra" ] || fail "Recommends: $recommends"
+[ "$recommends" = "fonts-dejavu-extra, qt6-wayland" ] || fail "Recommends: $recommends"
 long_lines=$(dpkg-deb -f "$package" Description | awk 'length > 80')
 [ -z "$long_lines" ] || fail "description lines beyond 80 columns: $long_lines"
 

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Runs the built program on a Wayland compositor without a screen (weston's headless backend),
+# with no X server and no DISPLAY: the window must come up on Qt's own Wayland platform, its keys
+# pressed over AT-SPI must give the right display, and a screenshot of the compositor must show
+# the window. Leaves the screenshot in the build folder.
+#   on_wayland.sh PROGRAM SCREENSHOT
+set -euo pipefail
+
+program=$1
+screenshot=$2
+here=$(dirname "$0")
+for tool in weston weston-screenshooter dbus-run-session convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: no python3-pyatspi"; exit 77; }
+# Without symbolic links, as the program names its paths.
+work=$(realpath "$(mktemp -d)")
+weston_pid=
+
+cleanup() {
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in weston program.err atspi; do
+    [ -s "$work/$log.log" ] && sed "s/^/  $log: /" "$work/$log.log" >&2
+  done
+  exit 1
+}
+
+# The compositor's sockets go into a runtime folder of the test's own.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM XDG_SESSION_TYPE
+socket=zirkulon-test
+
+# Weston 10 (Debian 12) names its backends by their modules and draws with --use-pixman;
+# weston 14 (Debian 13) has short names and --renderer. Without a renderer headless draws
+# nothing, and the screenshot would be empty.
+weston_help=$(weston --help 2>&1 || true)
+if grep -q 'headless-backend.so' <<<"$weston_help"; then
+  backend=(--backend=headless-backend.so --use-pixman)
+else
+  backend=(--backend=headless --renderer=pixman)
+fi
+# A plain background and no panel, so that the screenshot shows the window on one colour.
+cat >"$work/weston.ini" <<'EOF'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+background-color=0xff204060
+EOF
+# --debug lets clients of the compositor take screenshots.
+weston "${backend[@]}" --width=1024 --height=768 --socket="$socket" --config="$work/weston.ini" \
+  --debug >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+  [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+  sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
+export WAYLAND_DISPLAY=$socket
+
+# The program on a session bus of its own, for AT-SPI: keys, the display and its window size.
+# Then what it has loaded: Qt's Wayland platform and not its X11 one. Then a screenshot, and
+# «Beenden».
+keys="2,Plus,3,Mal,4,Gleich=20"
+more_keys="Löschen,7,Komma,5,Minus,2,Gleich=5,5"
+dbus-run-session -- bash -c '
+  work=$1 program=$2 press=$3
+  env -u LC_ALL LANG=C.UTF-8 LC_NUMERIC=de_DE.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$program" >"$work/program.log" 2>"$work/program.err.log" &
+  pid=$!
+  /usr/bin/python3 "$press" "$4" "$5" "Pi=3,14159..." size >"$work/size" || exit 1
+  grep -o "/[^ ]*libq[a-z-]*\.so" /proc/$pid/maps | sort -u >"$work/plugins"
+  (cd "$work" && weston-screenshooter) || echo "weston-screenshooter failed" >&2
+  /usr/bin/python3 "$press" Beenden || exit 1
+  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  code=0
+  wait $pid || code=$?
+  echo "$code" >"$work/exit_code"' \
+  _ "$work" "$program" "$here/press_keys_over_atspi.py" "$keys" "$more_keys" \
+  2>"$work/atspi.log" || fail "AT-SPI"
+
+sed 's/^/  /' "$work/atspi.log" | grep -v dbus-daemon || true
+grep -q 'platforms/libqwayland' "$work/plugins" || fail "no Wayland platform: $(cat "$work/plugins")"
+grep -q 'platforms/libqxcb' "$work/plugins" && fail "the X11 platform was loaded"
+[ "$(cat "$work/exit_code")" = 0 ] || fail "«Beenden» ended the program with $(cat "$work/exit_code")"
+
+# The screenshot: trimmed of the background, what is left is the window with its frame.
+shot=$(find "$work" -maxdepth 1 -name 'wayland-screenshot*.png' | head -n1)
+[ -n "$shot" ] || fail "no screenshot"
+cp "$shot" "$screenshot"
+read -r width height <"$work/size"
+read -r shown_width shown_height <<<"$(convert "$shot" -trim -format '%w %h' info:)"
+echo "  window ${width}x$height, on the screenshot ${shown_width}x$shown_height with its frame"
+((shown_width >= width && shown_width <= width + 64 && shown_height >= height &&
+  shown_height <= height + 96)) || fail "the screenshot does not show the window"
+
+# Without Qt's Wayland platform, and with no X server to fall back to, the program says in German
+# what is missing before Qt starts, and ends with 1. The plugin is hidden from it alone, in a
+# mount namespace of its own, where the platform folder shows the other plugins only.
+platforms=$(dirname "$(grep -m1 'platforms/libqwayland' "$work/plugins")")
+mkdir "$work/platforms"
+find "$platforms" -maxdepth 1 -name '*.so' ! -name 'libqwayland*' -exec cp {} "$work/platforms/" \;
+namespace=(unshare --mount)
+[ "$(id -u)" -eq 0 ] || namespace=(unshare --map-root-user --mount)
+if "${namespace[@]}" true 2>/dev/null; then
+  code=0
+  "${namespace[@]}" sh -c 'mount --bind "$1" "$2" && exec "$3"' _ "$work/platforms" "$platforms" \
+    "$program" >/dev/null 2>"$work/program.err.log" || code=$?
+  [ "$code" -eq 1 ] || fail "without Qt's Wayland platform the program ended with $code, not 1"
+  [ "$(head -n1 "$work/program.err.log")" = "zirkulon: Das Fenster kann nicht geöffnet werden: \
+Für die Wayland-Sitzung „$socket“ fehlt Qts Wayland-Plattform aus dem Paket „qt6-wayland“, und \
+DISPLAY ist nicht gesetzt." ] &&
+    [ "$(sed -n 2p "$work/program.err.log")" = \
+      "Installieren Sie das Paket „qt6-wayland“: sudo apt install qt6-wayland" ] ||
+    fail "without Qt's Wayland platform the program said other things"
+else
+  echo "note: no mount namespace here, the program is not run without Qt's Wayland platform"
+fi
+
+echo "on Wayland: all checks passed"

@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+"""Presses the running program's keys over AT-SPI, as a screen reader's user does, and reads the
+display: on any platform, Wayland among them, where no input can be faked from outside.
+
+   press_keys_over_atspi.py STEP...
+
+A STEP is "NAME,NAME,...=TEXT": presses the controls of these accessible names in the
+application "zirkulon" in turn, then expects the display "Anzeige" to read TEXT (a TEXT ending
+in "..." is the display's beginning); "NAME,..." without "=" only presses; "size" prints the
+window's width and height in pixels. Exits 1 on the first difference.
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def find(node, wanted, depth=0):
+    if node is None or depth > 12:
+        return None
+    if wanted(node):
+        return node
+    for i in range(node.childCount):
+        found = find(node.getChildAtIndex(i), wanted, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for _ in range(200):
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == "zirkulon" and app.childCount > 0:
+                return app
+        time.sleep(0.1)
+    fail("no application zirkulon with a window")
+
+
+def press(app, name):
+    control = find(app, lambda node: node.name == name and node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    if control is None:
+        fail("no key named %r" % name)
+    action = control.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fail("the key %r cannot be pressed: %r" % (name, names))
+    action.doAction(names.index("Press"))
+
+
+def expect_display(app, expected):
+    display = find(app, lambda node: node.name == "Anzeige")
+    if display is None:
+        fail("no display named Anzeige")
+    text = ""
+    for _ in range(50):
+        text = display.queryText().getText(0, -1)
+        if text == expected or (expected.endswith("...") and text.startswith(expected[:-3])):
+            return text
+        time.sleep(0.1)
+    fail("the display reads %r, not %r" % (text[:40], expected))
+
+
+def main():
+    app = application()
+    for step in sys.argv[1:]:
+        if step == "size":
+            window = app.getChildAtIndex(0)
+            extents = window.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+            print("%d %d" % (extents.width, extents.height))
+            continue
+        keys, _, expected = step.partition("=")
+        for name in keys.split(","):
+            press(app, name)
+        if expected:
+            text = expect_display(app, expected)
+            print("AT-SPI: %s: the display reads %s" % (keys, text[:12]), file=sys.stderr)
+
+
+main()
