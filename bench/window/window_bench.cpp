@@ -4,6 +4,8 @@
 //
 // The platform is the one in the environment; without a display the benchmark uses offscreen.
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,11 +19,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include "tools/built_digit_text.h"
 #include "window/control_layout.h"
@@ -38,6 +42,18 @@ struct StartUpRun {
   long peak_resident_kib = 0;
 };
 
+// Every wait of a start-up ends: a program that has not painted and ended by then, on however
+// busy a machine, is killed, and the benchmark fails saying so.
+constexpr auto kStartUpLimit = std::chrono::seconds(60);
+
+[[noreturn]] void GiveUp(const char* program, pid_t child, const char* what) {
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  std::fprintf(stderr, "window_bench: %s %s within %lld s\n", program, what,
+               static_cast<long long>(kStartUpLimit.count()));
+  std::abort();
+}
+
 // Starts the program, waits for its "painted" line, then for its end.
 StartUpRun RunUntilFirstPaint(const char* program) {
   int out[2];
@@ -49,13 +65,20 @@ StartUpRun RunUntilFirstPaint(const char* program) {
   char* argv[] = {const_cast<char*>(program), nullptr};
 
   const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + kStartUpLimit;
   pid_t child = 0;
   if (posix_spawn(&child, program, &actions, nullptr, argv, environ) != 0) std::abort();
   close(out[1]);
   std::string said;
   char buffer[64];
-  ssize_t got = 0;
-  while (said.find("painted") == std::string::npos && (got = read(out[0], buffer, 64)) > 0) {
+  pollfd readable{out[0], POLLIN, 0};
+  while (said.find("painted") == std::string::npos) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) GiveUp(program, child, "did not paint its window");
+    if (poll(&readable, 1, static_cast<int>(left.count())) <= 0) continue;
+    const ssize_t got = read(out[0], buffer, sizeof buffer);
+    if (got <= 0) break;
     said.append(buffer, static_cast<std::size_t>(got));
   }
   const auto painted = std::chrono::steady_clock::now();
@@ -64,7 +87,10 @@ StartUpRun RunUntilFirstPaint(const char* program) {
 
   int status = 0;
   rusage usage{};
-  wait4(child, &status, 0, &usage);
+  while (wait4(child, &status, WNOHANG, &usage) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) GiveUp(program, child, "did not end");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   if (said.find("painted") == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::abort();
   }
@@ -411,6 +437,8 @@ BENCHMARK_CAPTURE(RepeatedPastes, search_box, "Sucheingabe")
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A line for each benchmark as it ends, also into a pipe or a file.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);  // also for the programs it starts
   }
