@@ -7,6 +7,7 @@
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QPluginLoader>
+#include <QSettings>
 #include <QStringList>
 #include <filesystem>
 
@@ -36,20 +37,38 @@ bool FolderHasPlatform(const QString& folder, const QString& platform) {
   return false;
 }
 
+// The installed Qt's plugin folder, as Qt finds it once QApplication exists: a qt.conf beside the
+// program may name it ([Paths] Plugins, relative to Prefix, which is relative to the program's
+// folder); else the one Qt was built with. QLibraryInfo reads that qt.conf only once QApplication
+// exists.
+QString InstalledPluginFolder(const QString& program_folder) {
+  const QString qt_conf = program_folder + QLatin1String("/qt.conf");
+  if (program_folder.isEmpty() || !QFileInfo::exists(qt_conf)) {
+    return QLibraryInfo::path(QLibraryInfo::PluginsPath);
+  }
+  QSettings settings(qt_conf, QSettings::IniFormat);
+  settings.beginGroup(QLatin1String("Paths"));
+  const QDir prefix(
+      QDir(program_folder)
+          .absoluteFilePath(
+              settings.value(QLatin1String("Prefix"), QLatin1String(".")).toString()));
+  return QDir::cleanPath(prefix.absoluteFilePath(
+      settings.value(QLatin1String("Plugins"), QLatin1String("plugins")).toString()));
+}
+
 }  // namespace
 
 bool QtPlatformPluginInstalled(const std::string& platform, const std::string& extra_folder) {
   std::error_code error;
-  const std::filesystem::path program_folder =
-      std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-  if (!error && std::filesystem::exists(program_folder / "qt.conf", error)) return true;
+  const QString program_folder = QString::fromStdString(
+      std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string());
 
   QStringList folders;
   if (!extra_folder.empty()) folders.append(QString::fromStdString(extra_folder));
   QStringList plugin_folders =
       qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
-  plugin_folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath));
-  if (!program_folder.empty()) plugin_folders.append(QString::fromStdString(program_folder));
+  plugin_folders.append(InstalledPluginFolder(program_folder));
+  if (!program_folder.isEmpty()) plugin_folders.append(program_folder);
   for (const QString& folder : plugin_folders) folders.append(folder + QLatin1String("/platforms"));
 
   const QString name = QString::fromStdString(platform);

@@ -16,9 +16,11 @@ done
 # Without symbolic links, as the program names its paths.
 work=$(realpath "$(mktemp -d)")
 weston_pid=
+xvfb_pid=
 
 cleanup() {
   [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -102,27 +104,52 @@ echo "  window ${width}x$height, on the screenshot ${shown_width}x$shown_height 
 ((shown_width >= width && shown_width <= width + 64 && shown_height >= height &&
   shown_height <= height + 96)) || fail "the screenshot does not show the window"
 
-# Without Qt's Wayland platform, and with no X server to fall back to, the program says in German
-# what is missing before Qt starts, and ends with 1. The plugin is hidden from it alone, in a
-# mount namespace of its own, where the platform folder shows the other plugins only.
-platforms=$(dirname "$(grep -m1 'platforms/libqwayland' "$work/plugins")")
-mkdir "$work/platforms"
-find "$platforms" -maxdepth 1 -name '*.so' ! -name 'libqwayland*' -exec cp {} "$work/platforms/" \;
-namespace=(unshare --mount)
-[ "$(id -u)" -eq 0 ] || namespace=(unshare --map-root-user --mount)
-if "${namespace[@]}" true 2>/dev/null; then
-  code=0
-  "${namespace[@]}" sh -c 'mount --bind "$1" "$2" && exec "$3"' _ "$work/platforms" "$platforms" \
-    "$program" >/dev/null 2>"$work/program.err.log" || code=$?
-  [ "$code" -eq 1 ] || fail "without Qt's Wayland platform the program ended with $code, not 1"
-  [ "$(head -n1 "$work/program.err.log")" = "zirkulon: Das Fenster kann nicht geöffnet werden: \
+# Without Qt's Wayland platform: a copy of the program whose qt.conf gives Qt a plugin folder
+# like the installed one, less the Wayland platform. With no X server to fall back to, the
+# program says in German what is missing before Qt starts, and ends with 1.
+plugins=$(dirname "$(dirname "$(grep -m1 'platforms/libqwayland' "$work/plugins")")")
+mkdir -p "$work/app" "$work/qt/plugins/platforms"
+for folder in "$plugins"/*/; do
+  [ "$(basename "$folder")" = platforms ] || ln -s "$folder" "$work/qt/plugins/"
+done
+find "$plugins/platforms" -maxdepth 1 -name '*.so' ! -name 'libqwayland*' \
+  -exec ln -s {} "$work/qt/plugins/platforms/" \;
+cp "$program" "$(dirname "$program")/pi50000.txt" "$work/app/"
+printf '[Paths]\nPrefix=%s\n' "$work/qt" >"$work/app/qt.conf"
+without_wayland=$work/app/$(basename "$program")
+code=0
+"$without_wayland" >/dev/null 2>"$work/program.err.log" || code=$?
+[ "$code" -eq 1 ] || fail "without Qt's Wayland platform the program ended with $code, not 1"
+[ "$(head -n1 "$work/program.err.log")" = "zirkulon: Das Fenster kann nicht geöffnet werden: \
 Für die Wayland-Sitzung „$socket“ fehlt Qts Wayland-Plattform aus dem Paket „qt6-wayland“, und \
 DISPLAY ist nicht gesetzt." ] &&
-    [ "$(sed -n 2p "$work/program.err.log")" = \
-      "Installieren Sie das Paket „qt6-wayland“: sudo apt install qt6-wayland" ] ||
-    fail "without Qt's Wayland platform the program said other things"
+  [ "$(sed -n 2p "$work/program.err.log")" = \
+    "Installieren Sie das Paket „qt6-wayland“: sudo apt install qt6-wayland" ] ||
+  fail "without Qt's Wayland platform the program said other things"
+
+# Where an X server is there too (XWayland on a desktop), Qt goes on to X11, and so does the
+# check: the window comes up there.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/x_display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/x_display" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n1 "$work/x_display")"
+  "$without_wayland" >/dev/null 2>"$work/program.err.log" &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zirkulon 1.0$' | head -n1)
+  grep -o '/[^ ]*libq[a-z-]*\.so' "/proc/$pid/maps" | sort -u >"$work/plugins" || true
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  unset DISPLAY
+  [ -n "$window" ] || fail "without Qt's Wayland platform no window came up on the X server"
+  grep -q 'platforms/libqxcb' "$work/plugins" || fail "not on X11: $(cat "$work/plugins")"
 else
-  echo "note: no mount namespace here, the program is not run without Qt's Wayland platform"
+  echo "note: Xvfb or xdotool is missing, the fall back to X11 is not tried"
 fi
 
 echo "on Wayland: all checks passed"
