@@ -51,6 +51,12 @@ std::string ToText(std::int32_t whole) {
   return std::string(buffer, written.ptr);
 }
 
+std::string GermanCount(std::size_t count) {
+  std::string text = std::to_string(count);
+  for (std::size_t end = text.size(); end > 3; end -= 3) text.insert(end - 3, 1, '.');
+  return text;
+}
+
 Outcome<Number> ReadNumber(const NumberValue& value, char sep) {
   if (const std::string* text = std::get_if<std::string>(&value)) {
     const Outcome<ScaledDecimal> decimal = ParseDecimal(*text, sep);

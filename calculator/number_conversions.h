@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,9 @@ namespace zirkulon {
 // like C's "%.15G" with sep as the point, never «-0».
 std::string ToText(const NumberValue& value, char sep);
 std::string ToText(std::int32_t whole);
+
+// A count as German texts write it, in groups of three: "10", "12.345", "1.000.000".
+std::string GermanCount(std::size_t count);
 
 // A text is read by ParseDecimal; a decimal or a floating-point value stays as it is.
 Outcome<Number> ReadNumber(const NumberValue& value, char sep);

@@ -13,13 +13,6 @@ namespace {
 // «3.» comes before the first decimal place.
 constexpr std::size_t kFirstPlaceIndex = 2;
 
-// A count as German texts write it, in groups of three: "10", "12.345", "1.000.000".
-std::string GermanCount(std::size_t count) {
-  std::string text = std::to_string(count);
-  for (std::size_t end = text.size(); end > 3; end -= 3) text.insert(end - 3, 1, '.');
-  return text;
-}
-
 // The places a search went through, as the not-found sentence names them: all that the digit
 // text holds, as many as the build computed with the full digit file.
 std::string SearchedPlaces(std::size_t place_count) {
