@@ -60,8 +60,11 @@ struct ControlPlace {
   // UTF-8, what a screen reader says where the caption would not do; else it says the caption.
   std::string_view accessible_name;
   int left, top, width, height;  // twips inside the client area
-  // UTF-8, what the control does: its tooltip, and its accessible description.
+  // UTF-8, what the control does: its tooltip, and its accessible description unless it has one
+  // of its own.
   std::string_view tooltip;
+  // UTF-8, what a screen reader says after the name where the tooltip would only repeat it.
+  std::string_view description = {};
 };
 
 // A control that is not a key of the keypad.
@@ -73,9 +76,13 @@ constexpr ControlPlace ControlAt(std::string_view name, ControlRole role, std::s
 
 // A key of the keypad.
 constexpr ControlPlace KeyAt(std::string_view name, Key key, std::string_view accessible_name,
-                             std::string_view tooltip, int left, int top, int width, int height) {
-  return {name,   ControlRole::kCalculatorKey, key, "", accessible_name, left, top, width, height,
-          tooltip};
+                             std::string_view tooltip, int left, int top, int width, int height,
+                             std::string_view description = {}) {
+  ControlPlace place = ControlAt(name, ControlRole::kCalculatorKey, "", accessible_name, left, top,
+                                 width, height, tooltip);
+  place.key = key;
+  place.description = description;
+  return place;
 }
 
 inline constexpr int kClientWidthTwips = 6735;
@@ -95,7 +102,8 @@ inline constexpr ControlPlace kControlPlaces[] = {
               "Anzeige in die Zwischenablage kopieren"),
     KeyAt("Euro",      PiKey{},           "Pi", "π mit " ZIRKULON_PI_PLACES_GERMAN " Stellen in die Anzeige",
                                                                                        1920, 2520,  495,  495),
-    KeyAt("Cancel",    ClearKey{},        "Löschen", "Löschen",                        1320, 2520,  495,  495),
+    KeyAt("Cancel",    ClearKey{},        "Löschen", "Löschen",                        1320, 2520,  495,  495,
+          "Anzeige und Rechnung zurücksetzen"),
     KeyAt("Number9",   DigitKey{9},       "", "Ziffer 9",                              2520, 3120,  495,  495),
     KeyAt("Number8",   DigitKey{8},       "", "Ziffer 8",                              1920, 3120,  495,  495),
     KeyAt("Number7",   DigitKey{7},       "", "Ziffer 7",                              1320, 3120,  495,  495),
@@ -105,13 +113,17 @@ inline constexpr ControlPlace kControlPlaces[] = {
     KeyAt("Number3",   DigitKey{3},       "", "Ziffer 3",                              2520, 4320,  495,  495),
     KeyAt("Number2",   DigitKey{2},       "", "Ziffer 2",                              1920, 4320,  495,  495),
     KeyAt("Number1",   DigitKey{1},       "", "Ziffer 1",                              1320, 4320,  495,  495),
-    KeyAt("Operator0", Operator::kDivide, "Geteilt durch", "Geteilt durch",            3120, 2520,  495,  495),
-    KeyAt("Operator1", Operator::kTimes,  "Mal", "Mal",                                3120, 3120,  495,  495),
+    KeyAt("Operator0", Operator::kDivide, "Geteilt durch", "Geteilt durch",            3120, 2520,  495,  495,
+          "Durch die nächste Zahl teilen"),
+    KeyAt("Operator1", Operator::kTimes,  "Mal", "Mal",                                3120, 3120,  495,  495,
+          "Mit der nächsten Zahl multiplizieren"),
     KeyAt("Operator2", Operator::kMinus,  "Minus", "Minus, auch Vorzeichen der nächsten Zahl",
                                                                                        3120, 3720,  495,  495),
-    KeyAt("Operator3", Operator::kPlus,   "Plus", "Plus",                              3120, 4320,  495, 1095),
+    KeyAt("Operator3", Operator::kPlus,   "Plus", "Plus",                              3120, 4320,  495, 1095,
+          "Die nächste Zahl addieren"),
     KeyAt("Operator4", Operator::kEquals, "Gleich", "Gleich: Ergebnis zeigen",         2520, 4920,  495,  495),
-    KeyAt("Decimal",   DecimalPointKey{}, "Komma", "Komma",                            1920, 4920,  495,  495),
+    KeyAt("Decimal",   DecimalPointKey{}, "Komma", "Komma",                            1920, 4920,  495,  495,
+          "Nachkommastellen eingeben"),
     KeyAt("Number0",   DigitKey{0},       "", "Ziffer 0",                              1320, 4920,  495,  495),
     ControlAt("Readout", ControlRole::kDisplay, "", "Anzeige",                         1200, 1800, 2535,  495),
     // Its text, the credits, is set at start; so is what a screen reader says.

@@ -80,7 +80,8 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
   control->setAccessibleName(place.accessible_name.empty() ? caption
                                                            : FromUtf8(place.accessible_name));
   control->setToolTip(FromUtf8(place.tooltip));
-  control->setAccessibleDescription(FromUtf8(place.tooltip));
+  control->setAccessibleDescription(
+      FromUtf8(place.description.empty() ? place.tooltip : place.description));
   control->setGeometry(PixelRect(place));
   return control;
 }

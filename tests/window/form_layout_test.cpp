@@ -121,55 +121,73 @@ class FormLayoutTest : public FormTestCase {
     }
   }
 
-  // The tooltip says what the key does, in the words a screen reader gives as its description.
+  // The tooltip says what the key does; a screen reader gives the same words as its description
+  // after the key's name, unless they would only repeat the name.
   void everyKeySaysWhatItDoes() {
     const QList<QPushButton*> keys = form().findChildren<QPushButton*>();
     QCOMPARE(keys.size(), 22);
     for (QPushButton* key : keys) {
-      QVERIFY2(!key->toolTip().isEmpty(), qPrintable(key->objectName()));
-      QCOMPARE(key->accessibleDescription(), key->toolTip());
+      const QString name = key->objectName();
+      QVERIFY2(!key->toolTip().isEmpty(), qPrintable(name));
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(key);
+      const QString spoken = accessible->text(QAccessible::Name);
+      const QString description = accessible->text(QAccessible::Description);
+      QVERIFY2(!description.isEmpty(), qPrintable(name));
+      QVERIFY2(description.compare(spoken, Qt::CaseInsensitive) != 0, qPrintable(name));
+      if (key->toolTip().compare(spoken, Qt::CaseInsensitive) != 0) {
+        QCOMPARE(description, key->toolTip());
+      }
     }
   }
 
-  // What a screen reader says for a control whose caption it could not say well, and what the
-  // control's tooltip says it does (nothing for the controls that do nothing when clicked).
+  // What a screen reader says for a control whose caption it could not say well, what it says
+  // the control does, and what the control's tooltip says it does (nothing for the controls that
+  // do nothing when clicked).
   void controlsSayWhatTheyAreAndDo_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("described");
     QTest::addColumn<QString>("tooltip");
     const struct {
       const char* row;
       const char* name;
       const char* spoken;
+      const char* described;
       const char* tooltip;
     } rows[] = {
-        {"pi key", "Euro", "Pi", "π mit " ZIRKULON_PI_PLACES_GERMAN " Stellen in die Anzeige"},
-        {"big pi", "Label1", "Pi", ""},
-        {"power", "Operator5", "Potenz", "Potenz: x hoch y"},
-        {"times", "Operator1", "Mal", "Mal"},
-        {"divided", "Operator0", "Geteilt durch", "Geteilt durch"},
-        {"minus", "Operator2", "Minus", "Minus, auch Vorzeichen der nächsten Zahl"},
-        {"plus", "Operator3", "Plus", "Plus"},
-        {"equals", "Operator4", "Gleich", "Gleich: Ergebnis zeigen"},
-        {"point", "Decimal", "Komma", "Komma"},
-        {"clear", "Cancel", "Löschen", "Löschen"},
-        {"digit", "Number6", "6", "Ziffer 6"},
-        {"copy", "Kopieren", "Kopieren", "Anzeige in die Zwischenablage kopieren"},
-        {"display", "Readout", "Anzeige", ""},
-        {"search box", "Sucheingabe", "Ziffernfolge", ""},
-        {"search result", "Suchausgabe", "Ziffer eingeben!", ""},
+        {"pi key", "Euro", "Pi", "π mit " ZIRKULON_PI_PLACES_GERMAN " Stellen in die Anzeige",
+         "π mit " ZIRKULON_PI_PLACES_GERMAN " Stellen in die Anzeige"},
+        {"big pi", "Label1", "Pi", "", ""},
+        {"power", "Operator5", "Potenz", "Potenz: x hoch y", "Potenz: x hoch y"},
+        {"times", "Operator1", "Mal", "Mit der nächsten Zahl multiplizieren", "Mal"},
+        {"divided", "Operator0", "Geteilt durch", "Durch die nächste Zahl teilen", "Geteilt durch"},
+        {"minus", "Operator2", "Minus", "Minus, auch Vorzeichen der nächsten Zahl",
+         "Minus, auch Vorzeichen der nächsten Zahl"},
+        {"plus", "Operator3", "Plus", "Die nächste Zahl addieren", "Plus"},
+        {"equals", "Operator4", "Gleich", "Gleich: Ergebnis zeigen", "Gleich: Ergebnis zeigen"},
+        {"point", "Decimal", "Komma", "Nachkommastellen eingeben", "Komma"},
+        {"clear", "Cancel", "Löschen", "Anzeige und Rechnung zurücksetzen", "Löschen"},
+        {"digit", "Number6", "6", "Ziffer 6", "Ziffer 6"},
+        {"copy", "Kopieren", "Kopieren", "Anzeige in die Zwischenablage kopieren",
+         "Anzeige in die Zwischenablage kopieren"},
+        {"display", "Readout", "Anzeige", "", ""},
+        {"search box", "Sucheingabe", "Ziffernfolge", "", ""},
+        {"search result", "Suchausgabe", "Ziffer eingeben!", "", ""},
     };
     for (const auto& row : rows) {
       QTest::newRow(row.row) << row.name << QString::fromUtf8(row.spoken)
-                             << QString::fromUtf8(row.tooltip);
+                             << QString::fromUtf8(row.described) << QString::fromUtf8(row.tooltip);
     }
   }
   void controlsSayWhatTheyAreAndDo() {
     QFETCH(QString, name);
     QFETCH(QString, spoken);
+    QFETCH(QString, described);
     QFETCH(QString, tooltip);
     QWidget* control = Control<QWidget>(form(), qPrintable(name));
-    QCOMPARE(control->accessibleName(), spoken);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QCOMPARE(accessible->text(QAccessible::Name), spoken);
+    QCOMPARE(accessible->text(QAccessible::Description), described);
     QCOMPARE(control->toolTip(), tooltip);
   }
 };
