@@ -1,0 +1,75 @@
+// What screen readers are given of the display and of the search's sentences: short texts whole,
+// long ones as their start and their length.
+#include "window/spoken_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "calculator/pi_key.h"
+#include "pidigits/digit_search.h"
+#include "tools/built_digit_text.h"
+
+namespace zirkulon::test {
+namespace {
+
+// n copies of a character, given as UTF-8.
+std::string Repeated(std::size_t n, const std::string& character) {
+  std::string text;
+  for (std::size_t i = 0; i < n; ++i) text += character;
+  return text;
+}
+
+TEST(SpokenText, ShortTextsWholeLongOnesAsTheirStartAndLength) {
+  struct SpokenCase {
+    std::string text;
+    std::string spoken;
+  };
+  const SpokenCase cases[] = {
+      {"", ""},
+      {"0,", "0,"},
+      {"15", "15"},
+      {"-0,333333333333333333333333333", "-0,333333333333333333333333333"},
+      {"1,15292150460685E+18", "1,15292150460685E+18"},
+      {Repeated(40, "7"), Repeated(40, "7")},
+      {Repeated(41, "7"), Repeated(16, "7") + "… (41 Zeichen)"},
+      {"12345678901234567890123456789012345678901", "1234567890123456… (41 Zeichen)"},
+      {Repeated(1234567, "1"), Repeated(16, "1") + "… (1.234.567 Zeichen)"},
+      // Characters, not bytes: «ä» takes two bytes, «€» three; none is cut in two.
+      {Repeated(40, "ä"), Repeated(40, "ä")},
+      {Repeated(41, "ä"), Repeated(16, "ä") + "… (41 Zeichen)"},
+      {Repeated(15, "1") + Repeated(30, "€"), Repeated(15, "1") + "€… (45 Zeichen)"},
+  };
+  for (const SpokenCase& c : cases) {
+    EXPECT_EQ(SpokenText(c.text), c.spoken) << c.text.size() << " bytes: " << c.text.substr(0, 50);
+  }
+}
+
+// The display after the π key: 50,000 characters, told in 34.
+TEST(SpokenText, PiInTheDisplayIsItsStartAndItsLength) {
+  std::string pi = BuiltDigitText().substr(0, kPiDisplayLength);
+  std::replace(pi.begin(), pi.end(), '.', ',');
+  ASSERT_EQ(pi.size(), 50000u);
+  EXPECT_EQ(SpokenText(pi), "3,14159265358979… (50.000 Zeichen)");
+  EXPECT_EQ(SpokenText(pi + "7"), "3,14159265358979… (50.001 Zeichen)");
+}
+
+TEST(SpokenText, SearchSentencesBoundTheTypedSequenceAlone) {
+  const std::string& digits = BuiltDigitText();
+  // A sequence of up to 40 digits is spoken in full, as the label shows it.
+  for (const std::string& typed : {std::string("14159"), std::string("3"), std::string(),
+                                   std::string("12a"), Repeated(40, "0")}) {
+    const std::string sentence = SearchDigits(typed, digits, ',');
+    EXPECT_EQ(SpokenSearchResult(sentence, typed), sentence) << typed;
+  }
+  const std::string long_digits = "9" + Repeated(99, "0");
+  EXPECT_EQ(SpokenSearchResult(SearchDigits(long_digits, digits, ','), long_digits),
+            "9000000000000000… (100 Zeichen) wurde nicht in den ersten 50.000 Stellen gefunden!");
+  const std::string long_letters = Repeated(100, "x");
+  EXPECT_EQ(SpokenSearchResult(SearchDigits(long_letters, digits, ','), long_letters),
+            "Nur Ziffern erlaubt!");
+}
+
+}  // namespace
+}  // namespace zirkulon::test

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// What a screen reader is given to say about a text the window shows: never tens of thousands of
+// characters, which would fill its speech queue for minutes.
+namespace zirkulon {
+
+// Texts up to this many characters are spoken whole.
+inline constexpr std::size_t kSpokenWholeUpTo = 40;
+// A longer text is spoken as this many characters of its start and its length.
+inline constexpr std::size_t kSpokenStartLength = 16;
+
+// A UTF-8 text as it is when it has up to kSpokenWholeUpTo characters; a longer one as its start,
+// "…" and its count of characters: «3,14159265358979… (50.000 Zeichen)».
+std::string SpokenText(std::string_view text);
+
+// A result sentence of the search with the typed sequence that begins it bounded as SpokenText
+// bounds it: «1234567890123456… (100 Zeichen) wurde nicht in den ersten 50.000 Stellen gefunden!».
+// A sentence that does not begin with the sequence is spoken as it is.
+std::string SpokenSearchResult(std::string_view sentence, std::string_view typed);
+
+}  // namespace zirkulon
