@@ -21,7 +21,9 @@
 #include "window/display/display_font.h"
 #include "window/display/display_set_up.h"
 #include "window/display/long_text_box.h"
+#include "window/result_announcement.h"
 #include "window/search_result_label.h"
+#include "window/spoken_text.h"
 #include "window/undo_history_bound.h"
 #include "window/window_icon.h"
 
@@ -114,6 +116,7 @@ Form1::Form1(std::string digit_text, QWidget* parent)
   // Enter in either text box runs the search, as the search key does.
   connect(search_box_, &QLineEdit::returnPressed, this, &Form1::Search);
   connect(display_, &LongTextBox::ReturnPressed, this, &Form1::Search);
+  announcement_ = new ResultAnnouncement(this);
 
   std::string display;
   PressClear(state_, display, sep_);
@@ -193,8 +196,8 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
 }
 
 void Form1::PressCalculatorKey(const Key& key) {
-  const KeyOutcome outcome =
-      PressKey(state_, display_->Text().toStdString(), key, {sep_, digit_text_});
+  const std::string before = display_->Text().toStdString();
+  const KeyOutcome outcome = PressKey(state_, before, key, {sep_, digit_text_});
   // The warning comes while the key is evaluating, before the display shows the outcome.
   if (!outcome.warning.empty()) ShowWarning(outcome.warning);
   // Typing keys keep the end of the number in view, where the digits appear; the other keys show
@@ -202,6 +205,11 @@ void Form1::PressCalculatorKey(const Key& key) {
   const bool typing =
       std::holds_alternative<DigitKey>(key) || std::holds_alternative<DecimalPointKey>(key);
   ShowDisplay(outcome.display, typing ? CursorAt::kEnd : CursorAt::kStart);
+  // A refusal was read out with its box; the operand it leaves in the display is not told on top
+  // of it.
+  if (outcome.warning.empty() && outcome.display != before) {
+    announcement_->Announce(display_, FromUtf8(SpokenText(outcome.display)));
+  }
 }
 
 void Form1::ShowDisplay(const std::string& text, CursorAt cursor) {
@@ -226,8 +234,10 @@ void Form1::ShowWarning(std::string_view text) {
 }
 
 void Form1::Search() {
-  ShowSearchResult(*search_result_, QString::fromStdString(SearchDigits(
-                                        search_box_->text().toStdString(), digit_text_, sep_)));
+  const std::string typed = search_box_->text().toStdString();
+  const std::string sentence = SearchDigits(typed, digit_text_, sep_);
+  ShowSearchResult(*search_result_, FromUtf8(sentence));
+  announcement_->Announce(search_result_, FromUtf8(SpokenSearchResult(sentence, typed)));
 }
 
 void Form1::CopyDisplay() {

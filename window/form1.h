@@ -15,6 +15,7 @@ namespace zirkulon {
 
 struct ControlPlace;
 class LongTextBox;
+class ResultAnnouncement;
 
 // The program's only window: the digit search at the top, the calculator in its frame below, the
 // credits and the quit key on the right. Each control's click runs one operation of the engine.
@@ -49,6 +50,7 @@ class Form1 : public QWidget {
   LongTextBox* display_ = nullptr;
   QLineEdit* search_box_ = nullptr;
   QLabel* search_result_ = nullptr;
+  ResultAnnouncement* announcement_ = nullptr;
 };
 
 }  // namespace zirkulon

@@ -113,7 +113,12 @@ class FormLayoutTest : public FormTestCase {
 
   void everyControlHasAnAccessibleName() {
     Form1& form = this->form();
-    const QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // The notification that tells screen readers the results is no control: it shows nothing and
+    // is named with its first text.
+    QVERIFY(controls.removeOne(Control<QWidget>(form, "ResultNotice")));
+#endif
     QCOMPARE(controls.size(), 29);
     for (QWidget* control : controls) {
       QVERIFY2(!control->accessibleName().isEmpty(),

@@ -1,0 +1,195 @@
+// What screen readers are told after a key or a search, wherever the focus is, and the search box
+// described by its result.
+#include <QAccessible>
+#include <QSignalSpy>
+
+#include "tests/window/form_test_support.h"
+#include "window/result_announcement.h"
+
+using zirkulon::Form1;
+using namespace zirkulon::test;
+
+namespace {
+
+constexpr char kPiSpoken[] = "3,14159265358979… (50.000 Zeichen)";
+constexpr char kFound[] = "14159 wurde an der 1. Stelle nach dem Komma gefunden.";
+constexpr char kNotFound[] = "9999999 wurde nicht in den ersten 50.000 Stellen gefunden!";
+
+QStringList Told(const QSignalSpy& spy) {
+  QStringList told;
+  for (const QList<QVariant>& arguments : spy) told << arguments.at(0).toString();
+  return told;
+}
+
+}  // namespace
+
+class FormAnnouncementTest : public FormTestCase {
+  Q_OBJECT
+
+ private:
+  zirkulon::ResultAnnouncement& Announcement() {
+    auto* announcement = form().findChild<zirkulon::ResultAnnouncement*>();
+    if (announcement == nullptr) qFatal("no announcement");
+    return *announcement;
+  }
+  QLineEdit* SearchBox() { return Control<QLineEdit>(form(), "Sucheingabe"); }
+  QLabel* SearchResult() { return Control<QLabel>(form(), "Suchausgabe"); }
+
+ private slots:
+  // Each key that changes the display tells what it now shows, once; a key that leaves it as it
+  // was tells nothing.
+  void keysTellTheDisplayWhenTheyChangeIt_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("12 + 3 =") << QStringList{"1", "2", "+", "3", "="}
+                              << QStringList{"1,", "12,", "3,", "15"};
+    QTest::newRow("= again") << QStringList{"1", "2", "+", "3", "=", "="}
+                             << QStringList{"1,", "12,", "3,", "15"};
+    QTest::newRow("a second point") << QStringList{"1", ".", ".", "5"} << QStringList{"1,", "1,5"};
+    QTest::newRow("clear at the start") << QStringList{"C"} << QStringList{};
+    QTest::newRow("clear after a number") << QStringList{"4", "C"} << QStringList{"4,", "0,"};
+    QTest::newRow("the sign") << QStringList{"-", "5"} << QStringList{"-0,", "-5,"};
+    QTest::newRow("power") << QStringList{"2", "x^y", "1", "0", "="}
+                           << QStringList{"2,", "1,", "10,", "1024"};
+    QTest::newRow("π, bounded") << QStringList{"π"} << QStringList{kPiSpoken};
+    QTest::newRow("π and a digit")
+        << QStringList{"π", "7"} << QStringList{kPiSpoken, "3,14159265358979… (50.001 Zeichen)"};
+    QTest::newRow("π twice") << QStringList{"π", "π"} << QStringList{kPiSpoken};
+  }
+  void keysTellTheDisplayWhenTheyChangeIt() {
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, told);
+    QSignalSpy spy(&Announcement(), &zirkulon::ResultAnnouncement::Announced);
+    ClickKeys(form(), keys);
+    QCOMPARE(Told(spy), told);
+  }
+
+  // As a keyboard user presses a key: the focus on it, the space bar.
+  void aKeyPressedByKeyboardTellsTheDisplay() {
+    Form1& form = this->form();
+    ClickKeys(form, {"1", "2", "+", "3"});
+    QSignalSpy spy(&Announcement(), &zirkulon::ResultAnnouncement::Announced);
+    QPushButton* equals = Key(form, "=");
+    equals->setFocus();
+    QTest::keyClick(equals, Qt::Key_Space);
+    QCOMPARE(Told(spy), QStringList{"15"});
+    QCOMPARE(QApplication::focusWidget(), equals);
+  }
+
+  // A refusal is read out with its box; the operand it leaves in the display is not told too,
+  // neither while the box is open nor after.
+  void aRefusalIsToldByItsBoxAlone_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("division by zero") << QStringList{"7", "/", "0"} << QStringList{"7,", "0,"}
+                                      << "Division durch Null ist nicht möglich";
+    QTest::newRow("root of a negative number")
+        << QStringList{"-", "8", "x^y", "0", ".", "5"} << QStringList{"-0,", "-8,", "0,", "0,5"}
+        << "Wurzel aus negativer Zahl nicht möglich";
+  }
+  void aRefusalIsToldByItsBoxAlone() {
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, told);
+    QFETCH(QString, box);
+    Form1& form = this->form();
+    QSignalSpy spy(&Announcement(), &zirkulon::ResultAnnouncement::Announced);
+    ClickKeys(form, keys);
+    QCOMPARE(Told(spy), told);
+    QString told_while_open = "(no box)";
+    watchdog().Expect();
+    // The watchdog closes the box; what was told before it was closed is read from its poll.
+    QTimer peek;
+    connect(&peek, &QTimer::timeout, [&] {
+      if (QApplication::activeModalWidget() != nullptr) told_while_open = Told(spy).join('|');
+    });
+    peek.start(1);
+    ClickKeys(form, {"="});
+    QVERIFY(watchdog().Expected().seen);
+    QCOMPARE(watchdog().Expected().text, box);
+    QCOMPARE(told_while_open, told.join('|'));
+    QCOMPARE(Told(spy), told);
+    QVERIFY(DisplayOf(form)->Text() != "0,");  // the display did change: to the first operand
+  }
+
+  // Every search tells its sentence, also the same one again, whatever starts it; typing tells
+  // nothing, as screen readers echo what is typed themselves.
+  void everySearchTellsItsSentence() {
+    Form1& form = this->form();
+    QSignalSpy spy(&Announcement(), &zirkulon::ResultAnnouncement::Announced);
+    QTest::keyClicks(SearchBox(), "14159");
+    QCOMPARE(Told(spy), QStringList{});
+    QTest::keyClick(SearchBox(), Qt::Key_Return);
+    QTest::keyClick(SearchBox(), Qt::Key_Return);
+    QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
+    QCOMPARE(Told(spy), QStringList(3, kFound));
+    SearchBox()->selectAll();
+    QTest::keyClicks(SearchBox(), "9999999");
+    QTest::keyClick(SearchBox(), Qt::Key_Return);
+    QCOMPARE(Told(spy).mid(3), QStringList{kNotFound});
+    // Enter in the display searches too.
+    QTest::keyClick(DisplayOf(form), Qt::Key_Return);
+    QCOMPARE(Told(spy).mid(4), QStringList{kNotFound});
+    QCOMPARE(SearchResult()->text(), kNotFound);
+  }
+
+  // The label shows a long sequence in full where it can, and holds all of it for screen readers;
+  // what they are told names its start and its length.
+  void aLongSequenceIsToldByItsStartAndLength() {
+    const QString typed = "9" + QString(99, '0');
+    SearchBox()->setText(typed);
+    QSignalSpy spy(&Announcement(), &zirkulon::ResultAnnouncement::Announced);
+    QTest::keyClick(SearchBox(), Qt::Key_Return);
+    QCOMPARE(Told(spy),
+             QStringList{"9000000000000000… (100 Zeichen) wurde nicht in den ersten 50.000 "
+                         "Stellen gefunden!"});
+    QCOMPARE(SearchResult()->accessibleName(),
+             typed + " wurde nicht in den ersten 50.000 Stellen gefunden!");
+  }
+
+  void typingIntoTheDisplayTellsNothing() {
+    Form1& form = this->form();
+    QSignalSpy spy(&Announcement(), &zirkulon::ResultAnnouncement::Announced);
+    DisplayOf(form)->setFocus();
+    QTest::keyClicks(DisplayOf(form), "123");
+    QTest::keyClick(DisplayOf(form), Qt::Key_Backspace);
+    QCOMPARE(Told(spy), QStringList{});
+  }
+
+  // Before Qt 6.8 the text is the name of a notification that appears anew for each one.
+  void beforeQt68TheTextIsANotificationThatAppears() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt 6.8 sends an announcement, which only the AT-SPI test of the program receives");
+#else
+    Form1& form = this->form();
+    auto* notice = Control<QWidget>(form, "ResultNotice");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(accessible->role(), QAccessible::Notification);
+    QVERIFY(notice->isHidden());  // nothing to tell yet
+    QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+    QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+    int appeared = 0;
+    struct ShowWatch : QObject {
+      int* count;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) ++*count;
+        return false;
+      }
+    } watch;
+    watch.count = &appeared;
+    notice->installEventFilter(&watch);
+    ClickKeys(form, {"1", "2", "+", "3", "="});
+    QCOMPARE(appeared, 4);
+    QCOMPARE(accessible->text(QAccessible::Name), "15");
+    QVERIFY(notice->isVisible());
+    QTest::keyClicks(SearchBox(), "14159");
+    QTest::keyClick(SearchBox(), Qt::Key_Return);
+    QTest::keyClick(SearchBox(), Qt::Key_Return);
+    QCOMPARE(appeared, 6);
+    QCOMPARE(accessible->text(QAccessible::Name), kFound);
+#endif
+  }
+};
+
+QTEST_MAIN(FormAnnouncementTest)
+#include "form_announcement_test.moc"
