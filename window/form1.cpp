@@ -22,6 +22,7 @@
 #include "window/display/display_set_up.h"
 #include "window/display/long_text_box.h"
 #include "window/result_announcement.h"
+#include "window/search_box_accessibility.h"
 #include "window/search_result_label.h"
 #include "window/spoken_text.h"
 #include "window/undo_history_bound.h"
@@ -116,6 +117,7 @@ Form1::Form1(std::string digit_text, QWidget* parent)
   // Enter in either text box runs the search, as the search key does.
   connect(search_box_, &QLineEdit::returnPressed, this, &Form1::Search);
   connect(display_, &LongTextBox::ReturnPressed, this, &Form1::Search);
+  DescribeSearchBoxByResult(*search_box_, *search_result_);
   announcement_ = new ResultAnnouncement(this);
 
   std::string display;

@@ -189,6 +189,74 @@ class FormAnnouncementTest : public FormTestCase {
     QCOMPARE(accessible->text(QAccessible::Name), kFound);
 #endif
   }
+
+  // For screen readers the result label is the description of the search box; the box is read
+  // and edited through its accessible interface as before.
+  void theSearchBoxIsDescribedByItsResult() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+    QSKIP("Qt before 6.6 has no relation for a description");
+#else
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(SearchBox());
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(SearchResult());
+    const auto related = [](QAccessibleInterface* from, QAccessible::Relation relation) {
+      QList<QAccessibleInterface*> others;
+      for (const auto& [other, kind] : from->relations(relation)) {
+        if (kind & relation) others << other;
+      }
+      return others;
+    };
+    QCOMPARE(related(box, QAccessible::DescriptionFor), QList<QAccessibleInterface*>{result});
+    QCOMPARE(related(result, QAccessible::Described), QList<QAccessibleInterface*>{box});
+    QCOMPARE(related(box, QAccessible::Label), QList<QAccessibleInterface*>{});
+    QCOMPARE(box->text(QAccessible::Name), "Ziffernfolge");
+    QCOMPARE(result->text(QAccessible::Name), "Ziffer eingeben!");
+    QCOMPARE(result->role(), QAccessible::StaticText);
+    QTest::keyClicks(SearchBox(), "14159");
+    QTest::keyClick(SearchBox(), Qt::Key_Return);
+    QCOMPARE(result->text(QAccessible::Name), kFound);
+    QCOMPARE(box->text(QAccessible::Description), "");  // the relation describes it, not a text
+
+    QCOMPARE(box->role(), QAccessible::EditableText);
+    QVERIFY(box->state().editable && box->state().focused && !box->state().multiLine);
+    QAccessibleTextInterface* reading = box->textInterface();
+    QVERIFY(reading != nullptr);
+    QCOMPARE(box->text(QAccessible::Value), "14159");
+    QCOMPARE(reading->characterCount(), 5);
+    QCOMPARE(reading->text(1, 3), "41");
+    QCOMPARE(reading->cursorPosition(), 5);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(reading->textAtOffset(2, QAccessible::CharBoundary, &start, &end), "1");
+    QCOMPARE(start, 2);
+    reading->setSelection(0, 1, 3);
+    QCOMPARE(SearchBox()->selectedText(), "41");
+    QCOMPARE(reading->selectionCount(), 1);
+    reading->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(1, 3));
+    reading->removeSelection(0);
+    QCOMPARE(reading->selectionCount(), 0);
+    reading->setCursorPosition(2);
+    QCOMPARE(SearchBox()->cursorPosition(), 2);
+    // A character's place, and the character at a place, on the screen.
+    const QRect third = reading->characterRect(2);
+    QVERIFY(!third.isEmpty());
+    QVERIFY(QRect(SearchBox()->mapToGlobal(QPoint(0, 0)), SearchBox()->size()).contains(third));
+    QVERIFY(reading->characterRect(1).right() < third.left() + 1);
+    QCOMPARE(reading->offsetAtPoint(third.center()), 2);
+
+    QAccessibleEditableTextInterface* editing = box->editableTextInterface();
+    QVERIFY(editing != nullptr);
+    editing->insertText(0, "9");
+    QCOMPARE(SearchBox()->text(), "914159");
+    editing->deleteText(0, 1);
+    QCOMPARE(SearchBox()->text(), "14159");
+    editing->replaceText(1, 4, "2");
+    QCOMPARE(SearchBox()->text(), "129");
+    QVERIFY(SearchBox()->isUndoAvailable());
+    box->setText(QAccessible::Value, "3");
+    QCOMPARE(SearchBox()->text(), "3");
+#endif
+  }
 };
 
 QTEST_MAIN(FormAnnouncementTest)
