@@ -239,7 +239,9 @@ void Form1::Search() {
   const std::string typed = search_box_->text().toStdString();
   const std::string sentence = SearchDigits(typed, digit_text_, sep_);
   ShowSearchResult(*search_result_, FromUtf8(sentence));
-  announcement_->Announce(search_result_, FromUtf8(SpokenSearchResult(sentence, typed)));
+  const QString spoken = FromUtf8(SpokenSearchResult(sentence, typed));
+  announcement_->Announce(search_result_, spoken);
+  UpdateSearchBoxDescription(*search_box_, spoken);
 }
 
 void Form1::CopyDisplay() {

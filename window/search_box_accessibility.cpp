@@ -210,9 +210,15 @@ void DescribeSearchBoxByResult(QLineEdit& box, QLabel& result) {
   UseOwnInterface<SearchResultAccessible>(result);
 }
 
+void UpdateSearchBoxDescription(QLineEdit& /*box*/, const QString& /*spoken_sentence*/) {}
+
 #else
 
 void DescribeSearchBoxByResult(QLineEdit& /*box*/, QLabel& /*result*/) {}
+
+void UpdateSearchBoxDescription(QLineEdit& box, const QString& spoken_sentence) {
+  box.setAccessibleDescription(spoken_sentence);
+}
 
 #endif
 

@@ -2,6 +2,7 @@
 
 class QLabel;
 class QLineEdit;
+class QString;
 
 namespace zirkulon {
 
@@ -13,5 +14,11 @@ namespace zirkulon {
 // reads and edits it as Qt's own does, and the label one that names it as Qt's own does. Before
 // Qt 6.6 this does nothing.
 void DescribeSearchBoxByResult(QLineEdit& box, QLabel& result);
+
+// After each search, with the sentence as it is spoken. Before Qt 6.6 the box's accessible
+// description is the sentence itself, so that asking where the focus is gives the last answer
+// there too. From 6.6 on the label describes the box, and this does nothing: a description of its
+// own would be read out as it changes, on top of the announcement.
+void UpdateSearchBoxDescription(QLineEdit& box, const QString& spoken_sentence);
 
 }  // namespace zirkulon

@@ -190,6 +190,26 @@ class FormAnnouncementTest : public FormTestCase {
 #endif
   }
 
+  // Before Qt 6.6, which has no relation for it, the box's description is the last sentence
+  // as it was spoken.
+  void beforeQt66TheSearchBoxDescriptionIsTheLastSentence() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    QSKIP("Qt 6.6 and later describe the search box by its result label");
+#else
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(SearchBox());
+    QCOMPARE(box->text(QAccessible::Description), "");
+    QTest::keyClicks(SearchBox(), "14159");
+    QTest::keyClick(SearchBox(), Qt::Key_Return);
+    QCOMPARE(box->text(QAccessible::Description), kFound);
+    SearchBox()->setText("9" + QString(99, '0'));
+    QTest::keyClick(SearchBox(), Qt::Key_Return);
+    QCOMPARE(box->text(QAccessible::Description),
+             "9000000000000000… (100 Zeichen) wurde nicht in den ersten 50.000 Stellen gefunden!");
+    QCOMPARE(box->text(QAccessible::Name), "Ziffernfolge");
+    QCOMPARE(SearchBox()->toolTip(), "");
+#endif
+  }
+
   // For screen readers the result label is the description of the search box; the box is read
   // and edited through its accessible interface as before.
   void theSearchBoxIsDescribedByItsResult() {
