@@ -1,0 +1,223 @@
+#!/usr/bin/python3
+"""Listens to the running program over AT-SPI, as a screen reader does, while a keyboard user
+works it: Tab until the focus is on a key, Space to press it; typing and Enter in the search box.
+
+   listen_for_results.py QT_VERSION
+
+Checks that each key that changes the display, and each search, tells what the display or the
+result label now says, once: as an announcement from Qt 6.8 on, before that as a notification that
+appears with the text as its name. The π key tells a bounded text; a refusal tells nothing besides
+its box; typing tells nothing. From Qt 6.6 on the search box is described by the result label,
+before that its description is the last sentence.
+Prints what it heard; exits 1 on the first difference.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+QT = tuple(int(part) for part in sys.argv[1].split(".")[:2])
+ANNOUNCES = QT >= (6, 8)
+DESCRIBES = QT >= (6, 6)
+POLITE = 1  # AT-SPI's polite live setting, which an announcement carries as its first detail
+
+FOUND = "14159 wurde an der 1. Stelle nach dem Komma gefunden."
+NOT_FOUND = "9999999 wurde nicht in den ersten 50.000 Stellen gefunden!"
+REFUSAL = "Division durch Null ist nicht möglich"
+
+told = []  # (text, how it came, first detail) in the order heard
+focus = {"name": None, "changes": 0}
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def on_event(event):
+    try:
+        if event.type == "object:announcement":
+            told.append((str(event.any_data), "announcement", event.detail1))
+        elif event.type.startswith("object:state-changed:showing"):
+            if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                told.append((event.source.name, "notification", None))
+        elif event.type.startswith("object:state-changed:focused"):
+            if event.detail1 == 1:
+                focus["name"] = event.source.name
+                focus["changes"] += 1
+    except Exception as error:  # noqa: BLE001 - an object gone meanwhile
+        print("note: event %s not read: %s" % (event.type, error))
+
+
+def pump(seconds):
+    """Lets the events of the next seconds in."""
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def key(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--delay", "30", name], check=True)
+
+
+def focus_to(name, direction="Tab", limit=30):
+    """Tab (or shift+Tab) until the focus is on the control with this name."""
+    for _ in range(limit):
+        changes = focus["changes"]
+        key(direction)
+        for _ in range(100):
+            pump(0.02)
+            if focus["changes"] != changes:
+                break
+        if focus["name"] == name:
+            pump(0.2)
+            return
+    fail("%s never brought the focus to «%s» (last: «%s»)" % (direction, name, focus["name"]))
+
+
+def heard_after(action, expected, settle=1.0):
+    """What the program told after the action: when a text is expected, waits up to 5 seconds for
+    the first one; then `settle` seconds more, so that a further text would be heard too."""
+    mark = len(told)
+    action()
+    for _ in range(250 if expected else 0):
+        pump(0.02)
+        if len(told) > mark:
+            break
+    pump(settle)
+    return told[mark:]
+
+
+def expect_told(step, heard, texts):
+    got = [text for text, _, _ in heard]
+    if got != texts:
+        fail("%s: told %r, not %r" % (step, got, texts))
+    for text, how, detail in heard:
+        want = "announcement" if ANNOUNCES else "notification"
+        if how != want:
+            fail("%s: «%s» came as a %s, not as an %s" % (step, text, how, want))
+        if how == "announcement" and detail != POLITE:
+            fail("%s: «%s» was not polite (%r)" % (step, text, detail))
+    print("%-28s %s" % (step, " | ".join("%s «%s»" % (how, text) for text, how, _ in heard)
+                        or "(nothing)"))
+
+
+def press(step, name, direction, texts):
+    focus_to(name, direction)
+    expect_told(step, heard_after(lambda: key("space"), texts), texts)
+    if focus["name"] != name:
+        fail("%s: the focus left «%s» for «%s»" % (step, name, focus["name"]))
+
+
+def find(node, wanted, depth=0):
+    if node is None or depth > 12:
+        return None
+    if wanted(node):
+        return node
+    for i in range(node.childCount):
+        found = find(node.getChildAtIndex(i), wanted, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "zirkulon":
+            return app
+    return None
+
+
+def related(node, relation_type):
+    targets = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == relation_type:
+            targets += [relation.getTarget(i) for i in range(relation.getNTargets())]
+    return targets
+
+
+def main():
+    for _ in range(100):
+        if application() is not None:
+            break
+        time.sleep(0.1)
+    else:
+        fail("no application zirkulon on the AT-SPI bus")
+    events = ["object:state-changed:showing", "object:state-changed:focused"]
+    if ANNOUNCES:
+        events.append("object:announcement")
+    pyatspi.Registry.registerEventListener(on_event, *events)
+    pump(1.0)  # the program hears of the listener
+
+    # The tab order from the search box: Suchen, Kopieren, Pi, Löschen, 9 to 1, Geteilt durch,
+    # Mal, Minus, Plus, Gleich, Komma, 0, ...
+    press("1", "1", "Tab", ["1,"])
+    press("2", "2", "shift+Tab", ["12,"])
+    press("Plus", "Plus", "Tab", [])
+    press("3", "3", "shift+Tab", ["3,"])
+    press("Gleich (12 + 3 =)", "Gleich", "Tab", ["15"])
+
+    focus_to("Pi", "shift+Tab")
+    heard = heard_after(lambda: key("space"), True)
+    if len(heard) != 1 or not heard[0][0].startswith("3,14159") or "50.000 Zeichen" not in heard[0][0] \
+            or len(heard[0][0]) > 60:
+        fail("π: told %r, not its start and «50.000 Zeichen»" % ([text for text, _, _ in heard],))
+    expect_told("Pi", heard, [heard[0][0]])
+
+    press("Löschen", "Löschen", "Tab", ["0,"])
+    press("7", "7", "Tab", ["7,"])
+    press("Geteilt durch", "Geteilt durch", "Tab", [])
+    press("0", "0", "Tab", ["0,"])
+    focus_to("Gleich", "shift+Tab")
+    heard = heard_after(lambda: key("space"), False, settle=2.0)
+    box = find(application(), lambda node: node.getRole() == pyatspi.ROLE_ALERT)
+    if box is None or find(box, lambda node: node.name == REFUSAL) is None:
+        fail("7 / 0 =: no box that says «%s»" % REFUSAL)
+    expect_told("Gleich (7 / 0 =), box open", heard, [])
+    expect_told("Return closes the box", heard_after(lambda: key("Return"), False), [])
+    # Without a window manager nobody gives the window its focus back; the key keeps Qt's.
+    subprocess.run(["xdotool", "search", "--name", "^Zirkulon 1.0$", "windowfocus", "--sync"],
+                   check=True)
+    pump(1.0)
+    if focus["name"] != "Gleich":
+        fail("after the box the focus is on «%s», not back on «Gleich»" % focus["name"])
+
+    focus_to("Ziffernfolge", "shift+Tab")
+    typing = lambda text: subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+    expect_told("typing 14159", heard_after(lambda: typing("14159"), False), [])
+    expect_told("Return (14159)", heard_after(lambda: key("Return"), True), [FOUND])
+    expect_told("typing 9999999", heard_after(lambda: (key("ctrl+a"), typing("9999999")), False), [])
+    expect_told("Return (9999999)", heard_after(lambda: key("Return"), True), [NOT_FOUND])
+
+    search_box = find(application(), lambda node: node.name == "Ziffernfolge")
+    described_by = related(search_box, pyatspi.RELATION_DESCRIBED_BY)
+    labelled_by = related(search_box, pyatspi.RELATION_LABELLED_BY)
+    if any(node.name == NOT_FOUND for node in labelled_by):
+        fail("the search box is labelled by its result, which would rename it")
+    if DESCRIBES:
+        if [node.name for node in described_by] != [NOT_FOUND]:
+            fail("the search box is described by %r, not by its result" %
+                 ([node.name for node in described_by],))
+        label = described_by[0]
+        if [node.name for node in related(label, pyatspi.RELATION_DESCRIPTION_FOR)] \
+                != ["Ziffernfolge"]:
+            fail("the result label is not the description for the search box")
+        print("search box                   described by «%s»" % label.name)
+    else:
+        if described_by:
+            fail("Qt %d.%d has no description relation, yet the box has one" % QT)
+        if search_box.description != NOT_FOUND:
+            fail("the search box's description is «%s», not its last result" %
+                 search_box.description)
+        print("search box                   description «%s»" % search_box.description)
+
+
+main()
