@@ -96,18 +96,17 @@ class FormAnnouncementTest : public FormTestCase {
     QSignalSpy spy(&Announcement(), &zirkulon::ResultAnnouncement::Announced);
     ClickKeys(form, keys);
     QCOMPARE(Told(spy), told);
-    QString told_while_open = "(no box)";
+    QStringList told_while_open;
+    QObject listening;
+    connect(&Announcement(), &zirkulon::ResultAnnouncement::Announced, &listening,
+            [&](const QString& text) {
+              if (QApplication::activeModalWidget() != nullptr) told_while_open << text;
+            });
     watchdog().Expect();
-    // The watchdog closes the box; what was told before it was closed is read from its poll.
-    QTimer peek;
-    connect(&peek, &QTimer::timeout, [&] {
-      if (QApplication::activeModalWidget() != nullptr) told_while_open = Told(spy).join('|');
-    });
-    peek.start(1);
     ClickKeys(form, {"="});
     QVERIFY(watchdog().Expected().seen);
     QCOMPARE(watchdog().Expected().text, box);
-    QCOMPARE(told_while_open, told.join('|'));
+    QCOMPARE(told_while_open, QStringList{});
     QCOMPARE(Told(spy), told);
     QVERIFY(DisplayOf(form)->Text() != "0,");  // the display did change: to the first operand
   }
