@@ -12,18 +12,14 @@
 #   pi_places_in_texts.sh SOURCE_FOLDER PI_PLACES DIGIT_FILE_NAME TEXTS_LIST
 set -euo pipefail
 
+# shellcheck source=tests/check_steps.sh
+. "$(dirname "$0")/check_steps.sh"
+
 source_folder=$1
 places=$2
 file_name=$3
 texts_list=$4
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-complain() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+start_work_folder
 
 # The numbers of a text, one "line:number" a line: runs of digits, and digit groups joined by ".",
 # "," or "'" («50.000», «50,000», 50'000, also «3.14159»). Digit file names are left out.
@@ -124,5 +120,4 @@ else
   complain "no list of built texts: $texts_list"
 fi
 
-[ "$failures" -eq 0 ] || exit 1
-echo "the count $places and $file_name: every text agrees"
+end_of_checks "the count $places and $file_name: every text agrees"

@@ -5,11 +5,12 @@
 #   command_line.sh PROGRAM VERSION
 set -euo pipefail
 
+# shellcheck source=tests/check_steps.sh
+. "$(dirname "$0")/../check_steps.sh"
+
 program=$1
 version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+start_work_folder
 
 run() {
   code=0
@@ -18,10 +19,8 @@ run() {
 }
 
 help_text=$(run --help && cat "$work/out")
-[[ "$help_text" == "Aufruf: zirkulon [Optionen]"* ]] || {
-  echo "FAIL: --help begins with: $(head -n1 <<<"$help_text")"
-  exit 1
-}
+[[ "$help_text" == "Aufruf: zirkulon [Optionen]"* ]] ||
+  fail "--help begins with: $(head -n1 <<<"$help_text")"
 
 # arguments | exit code | what it prints: "version", "help" (on stdout, nothing on stderr), or
 # a complaint (on stderr, followed by the help text, nothing on stdout)
@@ -54,10 +53,9 @@ for case in "${cases[@]}"; do
     *) want_out="" want_err="zirkulon: $expected"$'\n\n'"$help_text" ;;
   esac
   if [ "$code" != "$expected_code" ] || [ "$out" != "$want_out" ] || [ "$err" != "$want_err" ]; then
-    echo "FAIL: zirkulon $arguments: exit code $code (not $expected_code)"
-    echo "  stdout: $(head -c 300 <<<"$out")"
-    echo "  stderr: $(head -c 300 <<<"$err")"
-    failures=$((failures + 1))
+    complain "zirkulon $arguments: exit code $code (not $expected_code)"
+    echo "  stdout: $(head -c 300 <<<"$out")" >&2
+    echo "  stderr: $(head -c 300 <<<"$err")" >&2
   fi
 done
 
@@ -121,12 +119,10 @@ for case in "${session_cases[@]}"; do
     grep -qF -- "$expected" <<<"$err" && ! grep -qF -- "$refused" <<<"$err" || problem="stderr"
   fi
   if [ -n "$problem" ]; then
-    echo "FAIL: ${variable:+$variable }zirkulon${arguments:+ $arguments}: $problem"
-    echo "  expected: $expected"
-    echo "  stderr: $(head -c 600 <<<"$err")"
-    failures=$((failures + 1))
+    complain "${variable:+$variable }zirkulon${arguments:+ $arguments}: $problem"
+    echo "  expected: $expected" >&2
+    echo "  stderr: $(head -c 600 <<<"$err")" >&2
   fi
 done
 
-[ "$failures" -eq 0 ] || exit 1
-echo "command line: all checks passed"
+end_of_checks "command line: all checks passed"

@@ -11,16 +11,10 @@ version=$2
 digit_file_name=$3
 pi_places=$4
 source_folder=$(cd "$(dirname "$0")/../.." && pwd)
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian appstreamcli desktop-file-validate; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/check_steps.sh
+. "$source_folder/tests/check_steps.sh"
+need_tools cpack dpkg-deb dpkg-shlibdeps lintian appstreamcli desktop-file-validate
+start_work_folder
 
 cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
   fail "cpack: $(cat "$work/cpack.log")"

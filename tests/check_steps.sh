@@ -1,0 +1,72 @@
+# shellcheck shell=bash
+# Steps the test scripts share: a skip for what is not installed, a folder of their own that goes
+# at exit with the processes they started, a failure that ends the script and shows its logs, and
+# failures counted to the end. Sourced, not run.
+
+# Ends the script as skipped (ctest's SKIP_RETURN_CODE) with the reason.
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+# Skips the script unless every tool is on PATH.
+#   need_tools TOOL...
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+  done
+}
+
+# Makes the folder $work for the script's files, without symbolic links in its path (as the
+# program names its paths). At exit, ends the processes whose PIDs the named variables or arrays
+# hold then (an empty one holds none) and removes the folder.
+#   start_work_folder [PID_VARIABLE...]
+start_work_folder() {
+  work=$(realpath "$(mktemp -d)")
+  pid_variables=("$@")
+  trap end_work_folder EXIT
+}
+
+end_work_folder() {
+  local variable pids pid
+  for variable in "${pid_variables[@]}"; do
+    declare -p "$variable" >/dev/null 2>&1 || continue
+    pids="${variable}[@]"
+    for pid in "${!pids}"; do
+      [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    done
+  done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
+# The logs in $work that fail shows after its message, each as LABEL=FILE; one that is missing or
+# empty is passed over.
+failure_logs=()
+
+# Ends the script with 1, saying why, then what the logs hold.
+fail() {
+  echo "FAIL: $*" >&2
+  local log
+  for log in "${failure_logs[@]}"; do
+    if [ -s "$work/${log#*=}" ]; then
+      sed "s/^/  ${log%%=*}: /" "$work/${log#*=}" >&2
+    fi
+  done
+  exit 1
+}
+
+# A failure after which the script goes on with its other checks; end_of_checks counts them.
+failures=0
+complain() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Ends the script with 1 after any complaint; else says what passed.
+#   end_of_checks MESSAGE
+end_of_checks() {
+  [ "$failures" -eq 0 ] || exit 1
+  echo "$*"
+}
