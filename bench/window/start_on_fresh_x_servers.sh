@@ -7,6 +7,10 @@
 # machine.
 set -euo pipefail
 
+# The test scripts' steps for the program on an X server of its own.
+# shellcheck source=tests/window/session_steps.sh
+. "$(dirname "$0")/../../tests/window/session_steps.sh"
+
 program=$(realpath "$1")
 starts=${2:-20}
 load=${3:-$(nproc)}
@@ -16,18 +20,10 @@ for tool in Xvfb xdotool; do
     exit 1
   }
 done
-work=$(mktemp -d)
 load_pids=()
 xvfb_pid=
 program_pid=
-
-stop() {
-  local pid
-  for pid in "${load_pids[@]}" $program_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap stop EXIT
+start_work_folder load_pids program_pid xvfb_pid
 
 for _ in $(seq "$load"); do
   (while :; do :; done) &
@@ -38,47 +34,25 @@ done
 alive_seconds=5
 failures=0
 for start in $(seq "$starts"); do
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 300); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || {
-    echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
-    exit 1
-  }
-  display=":$(head -n1 "$work/display")"
+  start_x_server 30
 
-  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program" \
-    >"$work/program.log" 2>&1 &
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$x_display" "$program" \
+    >"$work/program.out" 2>&1 &
   program_pid=$!
   # No other client touches the server until the program has had its time alone: another
   # client would keep the server from resetting when the program's first connection closes.
-  for _ in $(seq $((alive_seconds * 10))); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
   outcome=
-  if ! kill -0 "$program_pid" 2>/dev/null; then
-    code=0
-    wait "$program_pid" || code=$?
-    outcome="ended with exit code $code: $(head -n1 "$work/program.log")"
-  elif ! DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name '^Zirkulon 1.0$' \
-    >/dev/null; then
+  if program_ends_within "$alive_seconds"; then
+    outcome="ended with exit code $program_code: $(head -n1 "$work/program.out")"
+  elif [ -z "$(DISPLAY=$x_display find_window 60)" ]; then
     outcome="no window within 60 s"
   fi
-  kill "$program_pid" 2>/dev/null || true
-  wait "$program_pid" 2>/dev/null || true
-  program_pid=
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=
+  end_process program_pid
+  end_process xvfb_pid
 
   if [ -n "$outcome" ]; then
     failures=$((failures + 1))
-    echo "start $start on $display: $outcome"
+    echo "start $start on $x_display: $outcome"
   fi
 done
 echo "$((starts - failures)) of $starts starts came up ($load busy loops beside them)"

@@ -6,33 +6,18 @@
 # PI_PLACES is the count of π's places the build computes, and the length of the π key's text.
 set -euo pipefail
 
+# shellcheck source=tests/window/session_steps.sh
+. "$(dirname "$0")/session_steps.sh"
+
 program=$1
 screenshot=$2
 places_tool=$3
 digit_file_name=$4
 pi_length=$5
-for tool in Xvfb xdotool xclip; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-# Without symbolic links, as the program names its paths.
-work=$(realpath "$(mktemp -d)")
+need_tools Xvfb xdotool xclip
 xvfb_pid=
 program_pid=
-
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2
-  [ -f "$work/program.err" ] && sed 's/^/  program stderr: /' "$work/program.err" >&2
-  exit 1
-}
+start_work_folder program_pid xvfb_pid
 
 # The screenshots are a by-product: without ImageMagick the checks run all the same.
 screenshot_of() {
@@ -43,58 +28,10 @@ screenshot_of() {
   fi
 }
 
-# A display of our own: Xvfb picks a free number and writes it to the fd.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+start_x_server
+use_x_server_alone
 
-#   start_program PROGRAM [VARIABLE=VALUE...]
-start_program() {
-  # German number settings: the decimal separator is ",".
-  env -u LC_ALL LANG=C.UTF-8 LC_NUMERIC=de_DE.UTF-8 "${@:2}" "$1" \
-    >"$work/program.log" 2>"$work/program.err" &
-  program_pid=$!
-}
-
-# Waits for the program to end and sets program_code to its exit code.
-wait_for_program() {
-  for _ in $(seq 200); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$program_pid" 2>/dev/null && fail "the program did not end within 20 seconds"
-  program_code=0
-  wait "$program_pid" || program_code=$?
-  program_pid=
-}
-
-find_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
-}
-
-# Where the controls sit, in pixels inside the window: their centres, by caption for the keys
-# and by object name for the other controls.
-declare -A place_of
-while read -r name x y; do
-  place_of[$name]="$x $y"
-done < <("$places_tool")
-
-click() {
-  local key
-  for key in "$@"; do
-    # shellcheck disable=SC2086
-    [ -n "${place_of[$key]:-}" ] || fail "no control $key"
-    xdotool mousemove --sync --window "$window" ${place_of[$key]} click 1
-    sleep 0.05
-  done
-}
+read_control_places "$places_tool"
 
 #   selection_text clipboard|primary
 selection_text() {
@@ -114,7 +51,7 @@ expect_in() {
 }
 
 start_program "$program"
-window=$(find_window "Zirkulon 1.0")
+window=$(find_window)
 [ -n "$window" ] || fail "no window"
 xdotool windowfocus --sync "$window" || true
 sleep 0.3
@@ -132,11 +69,11 @@ click π Kopieren
 # The display holds the start of the digit file, with a comma.
 digit_file=$(dirname "$program")/$digit_file_name
 [ -f "$digit_file" ] || digit_file=$(dirname "$program")/../share/zirkulon/$digit_file_name
-expect_in clipboard "$(sed '1s/\./,/' "$digit_file" | head -c "$pi_length")" "the π key"
+pi_text=$(sed '1s/\./,/' "$digit_file" | head -c "$pi_length")
+expect_in clipboard "$pi_text" "the π key"
 
 # The X11 selection: a double-click on π's digits selects them, after "3,", and offers them to
 # other programs; a middle click pastes the selection where it clicks.
-pi_text=$(sed '1s/\./,/' "$digit_file" | head -c "$pi_length")
 # shellcheck disable=SC2086
 xdotool mousemove --sync --window "$window" ${place_of[Readout]} click --repeat 2 --delay 60 1
 expect_in primary "${pi_text:2}" "a double-click on π"
@@ -156,27 +93,23 @@ sleep 0.5
 screenshot_of "$window" "$screenshot"
 
 click Beenden
-wait_for_program
+wait_for_program 20
 [ "$program_code" -eq 0 ] || fail "Beenden ended the program with $program_code"
 
 # A screen reader reads the display over AT-SPI: the program on a session bus of its own, with
 # accessibility on, and the π text in its display.
-if [ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null &&
-  command -v dbus-run-session >/dev/null; then
+#   read_pi_over_atspi X Y
+read_pi_over_atspi() {
+  local window
+  window=$(find_window)
+  xdotool mousemove --sync --window "$window" "$1" "$2" click 1
+  atspi_script read_display_over_atspi.py "$work/pi_text"
+}
+export -f read_pi_over_atspi
+if atspi_at_hand; then
   printf '%s' "$pi_text" >"$work/pi_text"
-  dbus-run-session -- bash -c '
-    env -u LC_ALL LANG=C.UTF-8 LC_NUMERIC=de_DE.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$0" \
-      >"$1/program.log" 2>"$1/program.err" &
-    program=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Zirkulon 1.0\$" | head -n1)
-    # shellcheck disable=SC2086
-    xdotool mousemove --sync --window "$window" $2 click 1
-    /usr/bin/python3 "$3" "$1/pi_text"
-    code=$?
-    kill "$program"
-    wait "$program" 2>/dev/null
-    exit "$code"' "$program" "$work" "${place_of[π]}" "$(dirname "$0")/read_display_over_atspi.py" \
-    2>"$work/atspi.log" || fail "AT-SPI: $(grep -v dbus-daemon "$work/atspi.log")"
+  # shellcheck disable=SC2086
+  with_accessible_program "$program" read_pi_over_atspi ${place_of[π]}
 else
   echo "note: python3-pyatspi or dbus-run-session is missing, the display is not read over AT-SPI"
 fi
@@ -203,12 +136,12 @@ expect_on_stderr() {
 # Presses OK in the warning box, and expects the program to end then with exit code 1.
 close_warning_box() {
   local box
-  box=$(find_window "Zirkulon 1.0")
+  box=$(find_window)
   [ -n "$box" ] || fail "no warning box"
   screenshot_of "$box" "${screenshot%.png}-$1.png"
   xdotool windowfocus --sync "$box" || true
   xdotool key Return
-  wait_for_program
+  wait_for_program 20
   [ "$program_code" -eq 1 ] || fail "after the warning about $1 the program ended with $program_code"
 }
 
@@ -227,7 +160,7 @@ expect_on_stderr \
 # Where no window can be shown, the program ends on its own with the warning on standard error.
 for platform in offscreen minimal; do
   start_program "$work/alone/$(basename "$program")" QT_QPA_PLATFORM="$platform"
-  wait_for_program
+  wait_for_program 20
   [ "$program_code" -eq 1 ] || fail "on $platform the program ended with $program_code, not 1"
   expect_on_stderr "$(quoted "$work/alone/$digit_file_name") noch unter"
 done

@@ -6,33 +6,18 @@
 #   on_wayland.sh PROGRAM SCREENSHOT
 set -euo pipefail
 
+# shellcheck source=tests/window/session_steps.sh
+. "$(dirname "$0")/session_steps.sh"
+
 program=$1
 screenshot=$2
-here=$(dirname "$0")
-for tool in weston weston-screenshooter dbus-run-session convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: no python3-pyatspi"; exit 77; }
-# Without symbolic links, as the program names its paths.
-work=$(realpath "$(mktemp -d)")
+need_tools weston weston-screenshooter dbus-run-session convert
+atspi_at_hand || skip "no python3-pyatspi"
 weston_pid=
 xvfb_pid=
-
-cleanup() {
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in weston program.err atspi; do
-    [ -s "$work/$log.log" ] && sed "s/^/  $log: /" "$work/$log.log" >&2
-  done
-  exit 1
-}
+program_pid=
+start_work_folder weston_pid xvfb_pid program_pid
+failure_logs+=("weston=weston.log")
 
 # The compositor's sockets go into a runtime folder of the test's own.
 export XDG_RUNTIME_DIR=$work/runtime
@@ -68,31 +53,24 @@ done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
 export WAYLAND_DISPLAY=$socket
 
-# The program on a session bus of its own, for AT-SPI: keys, the display and its window size.
-# Then what it has loaded: Qt's Wayland platform and not its X11 one. Then a screenshot, and
-# «Beenden».
-keys="2,Plus,3,Mal,4,Gleich=20"
-more_keys="Löschen,7,Komma,5,Minus,2,Gleich=5,5"
-dbus-run-session -- bash -c '
-  work=$1 program=$2 press=$3
-  env -u LC_ALL LANG=C.UTF-8 LC_NUMERIC=de_DE.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$program" >"$work/program.log" 2>"$work/program.err.log" &
-  pid=$!
-  /usr/bin/python3 "$press" "$4" "$5" "Pi=3,14159..." size >"$work/size" || exit 1
-  grep -o "/[^ ]*libq[a-z-]*\.so" /proc/$pid/maps | sort -u >"$work/plugins"
+# On the program's own bus, for AT-SPI: keys, the display and its window size. Then what it has
+# loaded: Qt's Wayland platform and not its X11 one. Then a screenshot, and «Beenden».
+#   press_keys_and_quit STEP...
+press_keys_and_quit() {
+  atspi_script press_keys_over_atspi.py "$@" "Pi=3,14159..." size >"$work/size"
+  grep -o "/[^ ]*libq[a-z-]*\.so" "/proc/$program_pid/maps" | sort -u >"$work/plugins"
   (cd "$work" && weston-screenshooter) || echo "weston-screenshooter failed" >&2
-  /usr/bin/python3 "$press" Beenden || exit 1
-  for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-  code=0
-  wait $pid || code=$?
-  echo "$code" >"$work/exit_code"' \
-  _ "$work" "$program" "$here/press_keys_over_atspi.py" "$keys" "$more_keys" \
-  2>"$work/atspi.log" || fail "AT-SPI"
+  atspi_script press_keys_over_atspi.py Beenden
+  wait_for_program 10
+  [ "$program_code" -eq 0 ] || fail "«Beenden» ended the program with $program_code"
+}
+export -f press_keys_and_quit
+with_accessible_program "$program" press_keys_and_quit "2,Plus,3,Mal,4,Gleich=20" \
+  "Löschen,7,Komma,5,Minus,2,Gleich=5,5"
 
-sed 's/^/  /' "$work/atspi.log" | grep -v dbus-daemon || true
+grep -v dbus-daemon "$work/session.log" | sed 's/^/  /' || true
 grep -q 'platforms/libqwayland' "$work/plugins" || fail "no Wayland platform: $(cat "$work/plugins")"
 grep -q 'platforms/libqxcb' "$work/plugins" && fail "the X11 platform was loaded"
-[ "$(cat "$work/exit_code")" = 0 ] || fail "«Beenden» ended the program with $(cat "$work/exit_code")"
 
 # The screenshot: trimmed of the background, what is left is the window with its frame.
 shot=$(find "$work" -maxdepth 1 -name 'wayland-screenshot*.png' | head -n1)
@@ -118,33 +96,26 @@ cp "$program" "$(dirname "$program")/pi50000.txt" "$work/app/"
 printf '[Paths]\nPrefix=%s\n' "$work/qt" >"$work/app/qt.conf"
 without_wayland=$work/app/$(basename "$program")
 code=0
-"$without_wayland" >/dev/null 2>"$work/program.err.log" || code=$?
+"$without_wayland" >/dev/null 2>"$work/program.err" || code=$?
 [ "$code" -eq 1 ] || fail "without Qt's Wayland platform the program ended with $code, not 1"
-[ "$(head -n1 "$work/program.err.log")" = "zirkulon: Das Fenster kann nicht geöffnet werden: \
+[ "$(head -n1 "$work/program.err")" = "zirkulon: Das Fenster kann nicht geöffnet werden: \
 Für die Wayland-Sitzung „$socket“ fehlt Qts Wayland-Plattform aus dem Paket „qt6-wayland“, und \
 DISPLAY ist nicht gesetzt." ] &&
-  [ "$(sed -n 2p "$work/program.err.log")" = \
+  [ "$(sed -n 2p "$work/program.err")" = \
     "Installieren Sie das Paket „qt6-wayland“: sudo apt install qt6-wayland" ] ||
   fail "without Qt's Wayland platform the program said other things"
 
 # Where an X server is there too (XWayland on a desktop), Qt goes on to X11, and so does the
 # check: the window comes up there.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/x_display" 2>/dev/null &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/x_display" ] && break
-    sleep 0.1
-  done
-  export DISPLAY=":$(head -n1 "$work/x_display")"
-  "$without_wayland" >/dev/null 2>"$work/program.err.log" &
-  pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zirkulon 1.0$' | head -n1)
-  grep -o '/[^ ]*libq[a-z-]*\.so' "/proc/$pid/maps" | sort -u >"$work/plugins" || true
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
+  start_x_server
+  export DISPLAY=$x_display
+  "$without_wayland" >/dev/null 2>"$work/program.err" &
+  program_pid=$!
+  window=$(find_window)
+  grep -o '/[^ ]*libq[a-z-]*\.so' "/proc/$program_pid/maps" | sort -u >"$work/plugins" || true
+  end_process program_pid
+  end_process xvfb_pid
   unset DISPLAY
   [ -n "$window" ] || fail "without Qt's Wayland platform no window came up on the X server"
   grep -q 'platforms/libqxcb' "$work/plugins" || fail "not on X11: $(cat "$work/plugins")"
