@@ -13,10 +13,10 @@ Prints what it heard; exits 1 on the first difference.
 """
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_steps import WINDOW_TITLE, application, fail, find, pump
 
 QT = tuple(int(part) for part in sys.argv[1].split(".")[:2])
 ANNOUNCES = QT >= (6, 8)
@@ -29,11 +29,6 @@ REFUSAL = "Division durch Null ist nicht möglich"
 
 told = []  # (text, how it came, first detail) in the order heard
 focus = {"name": None, "changes": 0}
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 def on_event(event):
@@ -51,16 +46,6 @@ def on_event(event):
         print("note: event %s not read: %s" % (event.type, error))
 
 
-def pump(seconds):
-    """Lets the events of the next seconds in."""
-    context = GLib.MainContext.default()
-    end = time.time() + seconds
-    while time.time() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
 def key(*names):
     for name in names:
         subprocess.run(["xdotool", "key", "--delay", "30", name], check=True)
@@ -71,10 +56,7 @@ def focus_to(name, direction="Tab", limit=30):
     for _ in range(limit):
         changes = focus["changes"]
         key(direction)
-        for _ in range(100):
-            pump(0.02)
-            if focus["changes"] != changes:
-                break
+        pump(2, lambda: focus["changes"] != changes)
         if focus["name"] == name:
             pump(0.2)
             return
@@ -86,10 +68,7 @@ def heard_after(action, expected, settle=1.0):
     the first one; then `settle` seconds more, so that a further text would be heard too."""
     mark = len(told)
     action()
-    for _ in range(250 if expected else 0):
-        pump(0.02)
-        if len(told) > mark:
-            break
+    pump(5 if expected else 0, lambda: len(told) > mark)
     pump(settle)
     return told[mark:]
 
@@ -115,27 +94,6 @@ def press(step, name, direction, texts):
         fail("%s: the focus left «%s» for «%s»" % (step, name, focus["name"]))
 
 
-def find(node, wanted, depth=0):
-    if node is None or depth > 12:
-        return None
-    if wanted(node):
-        return node
-    for i in range(node.childCount):
-        found = find(node.getChildAtIndex(i), wanted, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "zirkulon":
-            return app
-    return None
-
-
 def related(node, relation_type):
     targets = []
     for relation in node.getRelationSet():
@@ -145,11 +103,7 @@ def related(node, relation_type):
 
 
 def main():
-    for _ in range(100):
-        if application() is not None:
-            break
-        time.sleep(0.1)
-    else:
+    if application() is None:
         fail("no application zirkulon on the AT-SPI bus")
     events = ["object:state-changed:showing", "object:state-changed:focused"]
     if ANNOUNCES:
@@ -184,8 +138,8 @@ def main():
     expect_told("Gleich (7 / 0 =), box open", heard, [])
     expect_told("Return closes the box", heard_after(lambda: key("Return"), False), [])
     # Without a window manager nobody gives the window its focus back; the key keeps Qt's.
-    subprocess.run(["xdotool", "search", "--name", "^Zirkulon 1.0$", "windowfocus", "--sync"],
-                   check=True)
+    subprocess.run(["xdotool", "search", "--name", "^%s$" % WINDOW_TITLE,
+                    "windowfocus", "--sync"], check=True)
     pump(1.0)
     if focus["name"] != "Gleich":
         fail("after the box the focus is on «%s», not back on «Gleich»" % focus["name"])

@@ -14,48 +14,11 @@ import time
 
 import pyatspi
 
-
-def find(node, wanted, depth=0):
-    if node is None or depth > 12:
-        return None
-    if wanted(node):
-        return node
-    for i in range(node.childCount):
-        found = find(node.getChildAtIndex(i), wanted, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(200):
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "zirkulon" and app.childCount > 0:
-                return app
-        time.sleep(0.1)
-    fail("no application zirkulon with a window")
-
-
-def press(app, name):
-    control = find(app, lambda node: node.name == name and node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
-    if control is None:
-        fail("no key named %r" % name)
-    action = control.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        fail("the key %r cannot be pressed: %r" % (name, names))
-    action.doAction(names.index("Press"))
+from atspi_steps import application, display_of, fail, press
 
 
 def expect_display(app, expected):
-    display = find(app, lambda node: node.name == "Anzeige")
+    display = display_of(app)
     if display is None:
         fail("no display named Anzeige")
     text = ""
@@ -68,7 +31,9 @@ def expect_display(app, expected):
 
 
 def main():
-    app = application()
+    app = application(lambda candidate: candidate.childCount > 0)
+    if app is None:
+        fail("no application zirkulon with a window")
     for step in sys.argv[1:]:
         if step == "size":
             window = app.getChildAtIndex(0)

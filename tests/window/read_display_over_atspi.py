@@ -13,24 +13,8 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-
-def find(node, wanted, depth=0):
-    if node is None or depth > 12:
-        return None
-    if wanted(node):
-        return node
-    for i in range(node.childCount):
-        found = find(node.getChildAtIndex(i), wanted, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
+from atspi_steps import application, display_of, fail, press, pump
 
 
 def check_character_boxes(display, text):
@@ -67,10 +51,6 @@ def check_character_boxes(display, text):
 def press_and_listen(app, display, key_name):
     """Presses the calculator key of that name through AT-SPI; returns the display's text and
     caret events that followed, as (type, detail1, detail2)."""
-    key = find(app, lambda node: node.name == key_name and
-               node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
-    if key is None:
-        fail("no key named %s" % key_name)
     heard = []
 
     def listener(event):
@@ -79,20 +59,11 @@ def press_and_listen(app, display, key_name):
 
     pyatspi.Registry.registerEventListener(listener, "object:text-changed",
                                            "object:text-caret-moved")
-    context = GLib.MainContext.default()
-
-    def listen(seconds, until=lambda: False):
-        end = time.time() + seconds
-        while time.time() < end and not until():
-            while context.pending():
-                context.iteration(False)
-            time.sleep(0.01)
-
-    listen(0.2)
+    pump(0.2)
     heard.clear()
-    key.queryAction().doAction(0)
-    listen(5, lambda: any(kind == "object:text-caret-moved" for kind, _, _ in heard))
-    listen(0.5)  # what else came of the same key
+    press(app, key_name)
+    pump(5, lambda: any(kind == "object:text-caret-moved" for kind, _, _ in heard))
+    pump(0.5)  # what else came of the same key
     pyatspi.Registry.deregisterEventListener(listener, "object:text-changed",
                                              "object:text-caret-moved")
     return heard
@@ -114,19 +85,10 @@ def check_one_change_per_key(app, display, text):
 def main():
     with open(sys.argv[1], encoding="utf-8") as expected_file:
         expected = expected_file.read()
-    desktop = pyatspi.Registry.getDesktop(0)
-    app = display = None
-    for _ in range(100):
-        for i in range(desktop.childCount):
-            candidate = desktop.getChildAtIndex(i)
-            if candidate is not None and candidate.name == "zirkulon":
-                app = candidate
-                display = find(app, lambda node: node.name == "Anzeige")
-        if display is not None:
-            break
-        time.sleep(0.1)
-    if display is None:
+    app = application(lambda candidate: display_of(candidate) is not None)
+    if app is None:
         fail("no control named Anzeige in an application zirkulon")
+    display = display_of(app)
     if display.getRole() != pyatspi.ROLE_TEXT:
         fail("Anzeige is a %s, not a text box" % display.getRoleName())
     if not display.getState().contains(pyatspi.STATE_EDITABLE):
