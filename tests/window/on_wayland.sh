@@ -3,7 +3,7 @@
 # with no X server and no DISPLAY: the window must come up on Qt's own Wayland platform, its keys
 # pressed over AT-SPI must give the right display, and a screenshot of the compositor must show
 # the window. Leaves the screenshot in the build folder.
-#   on_wayland.sh PROGRAM SCREENSHOT
+#   on_wayland.sh PROGRAM SCREENSHOT DIGIT_FILE_NAME
 set -euo pipefail
 
 # shellcheck source=tests/window/session_steps.sh
@@ -11,6 +11,7 @@ set -euo pipefail
 
 program=$1
 screenshot=$2
+digit_file_name=$3
 need_tools weston weston-screenshooter dbus-run-session convert
 atspi_at_hand || skip "no python3-pyatspi"
 weston_pid=
@@ -92,7 +93,7 @@ for folder in "$plugins"/*/; do
 done
 find "$plugins/platforms" -maxdepth 1 -name '*.so' ! -name 'libqwayland*' \
   -exec ln -s {} "$work/qt/plugins/platforms/" \;
-cp "$program" "$(dirname "$program")/pi50000.txt" "$work/app/"
+cp "$program" "$(dirname "$program")/$digit_file_name" "$work/app/"
 printf '[Paths]\nPrefix=%s\n' "$work/qt" >"$work/app/qt.conf"
 without_wayland=$work/app/$(basename "$program")
 code=0

@@ -69,10 +69,10 @@ def press_and_listen(app, display, key_name):
     return heard
 
 
-def check_one_change_per_key(app, display, text):
+def check_one_change_per_key(app, display, text, pi_length):
     """The clear key and the π key each set the display's text and its cursor as one change: the
     old text goes, the new one comes, and the caret moves once, to the start."""
-    for key_name, length in (("Löschen", 2), ("Pi", 50000)):
+    for key_name, length in (("Löschen", 2), ("Pi", pi_length)):
         before = text.characterCount
         heard = press_and_listen(app, display, key_name)
         expected = [("object:text-changed:delete", 0, before),
@@ -112,7 +112,7 @@ def main():
         fail("the selection reads %r" % (tuple(text.getSelection(0)),))
     selection = tuple(text.getSelection(0))
     in_view = check_character_boxes(display, text)
-    check_one_change_per_key(app, display, text)
+    check_one_change_per_key(app, display, text, len(expected))
     print("AT-SPI: Anzeige, a text box of %d characters, %s..., caret %d, selection %r, "
           "%d characters in view; C and π one change each" %
           (text.characterCount, text.getText(0, 7), text.caretOffset, selection, in_view))
