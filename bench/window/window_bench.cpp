@@ -187,8 +187,8 @@ void PiKeyAfterSmallerFont(benchmark::State& state) {
 }
 BENCHMARK(PiKeyAfterSmallerFont)->Unit(benchmark::kMicrosecond);
 
-void DigitKeyOnLongDisplay(benchmark::State& state) {
-  ShownForm shown;
+// A digit key after π; π is put back before each press, outside the timing.
+void DigitKeyAfterPi(benchmark::State& state, ShownForm& shown) {
   for (auto _ : state) {
     state.PauseTiming();
     shown.Press(zirkulon::PiKey{});
@@ -198,6 +198,11 @@ void DigitKeyOnLongDisplay(benchmark::State& state) {
     shown.Repaint();
   }
   if (shown.display_box->Text().size() != kPiLength + 1) std::abort();
+}
+
+void DigitKeyOnLongDisplay(benchmark::State& state) {
+  ShownForm shown;
+  DigitKeyAfterPi(state, shown);
 }
 BENCHMARK(DigitKeyOnLongDisplay)->Unit(benchmark::kMicrosecond);
 
@@ -279,14 +284,19 @@ bool AccessibilityIsOn() {
   return QAccessible::isActive();
 }
 
-// π's last digit taken back with Backspace and typed again, while a screen reader could follow
-// the display: each change is told over the accessibility bus.
-void TypingOnPiWithAccessibilityOn(benchmark::State& state) {
+// Runs a benchmark's body on the shown window while a screen reader could follow it; skipped
+// where none could.
+void RunWithAccessibilityOn(benchmark::State& state, void (*body)(benchmark::State&, ShownForm&)) {
   ShownForm shown;
   if (!AccessibilityIsOn()) {
     state.SkipWithError("no accessibility bus");
     return;
   }
+  body(state, shown);
+}
+
+// π's last digit taken back with Backspace and typed again.
+void TypingOnPi(benchmark::State& state, ShownForm& shown) {
   shown.Press(zirkulon::PiKey{});
   const QString pi = shown.display_box->Text();
   const QString last = pi.right(1);
@@ -300,24 +310,17 @@ void TypingOnPiWithAccessibilityOn(benchmark::State& state) {
   }
   if (shown.display_box->Text() != pi) std::abort();
 }
+
+// Typing on π while a screen reader could follow the display: each change is told over the
+// accessibility bus.
+void TypingOnPiWithAccessibilityOn(benchmark::State& state) {
+  RunWithAccessibilityOn(state, TypingOnPi);
+}
 BENCHMARK(TypingOnPiWithAccessibilityOn)->Unit(benchmark::kMicrosecond);
 
 // A digit key after π, as DigitKeyOnLongDisplay, while a screen reader could follow the display.
 void DigitKeyOnLongDisplayWithAccessibilityOn(benchmark::State& state) {
-  ShownForm shown;
-  if (!AccessibilityIsOn()) {
-    state.SkipWithError("no accessibility bus");
-    return;
-  }
-  for (auto _ : state) {
-    state.PauseTiming();
-    shown.Press(zirkulon::PiKey{});
-    shown.Repaint();
-    state.ResumeTiming();
-    shown.Press(zirkulon::DigitKey{7});
-    shown.Repaint();
-  }
-  if (shown.display_box->Text().size() != 50001) std::abort();
+  RunWithAccessibilityOn(state, DigitKeyAfterPi);
 }
 BENCHMARK(DigitKeyOnLongDisplayWithAccessibilityOn)->Unit(benchmark::kMicrosecond);
 
