@@ -5,8 +5,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <algorithm>
 #include <utility>
+
+#include "window/text_box_accessible.h"
 
 namespace zirkulon {
 
@@ -33,120 +34,65 @@ Relations WithPartner(Relations relations, QObject* partner, QAccessible::Relati
   return relations;
 }
 
-// The search box, read and edited as a text box through Qt's accessible text interfaces.
-class SearchBoxAccessible : public QAccessibleWidget,
-                            public QAccessibleTextInterface,
-                            public QAccessibleEditableTextInterface {
+// The search box as its accessible interface sees it: a QLineEdit.
+class LineEditAdapter {
  public:
-  explicit SearchBoxAccessible(QLineEdit* box)
-      : QAccessibleWidget(box, QAccessible::EditableText) {}
+  explicit LineEditAdapter(QWidget* box) : box_(static_cast<QLineEdit*>(box)) {}
 
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface) {
-      return static_cast<QAccessibleEditableTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
-  }
+  QString Text() const { return box_->text(); }
+  void SetText(const QString& text) { box_->setText(text); }
+  bool IsReadOnly() const { return box_->isReadOnly(); }
 
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return Box()->text();
-    return QAccessibleWidget::text(kind);
+  TextSpan Selection() const {
+    if (!box_->hasSelectedText()) return {};
+    return {box_->selectionStart(), box_->selectionEnd()};
   }
+  void Select(TextSpan span) { box_->setSelection(span.start, span.end - span.start); }
+  void Deselect() { box_->deselect(); }
 
-  void setText(QAccessible::Text kind, const QString& text) override {
-    if (kind != QAccessible::Value) {
-      QAccessibleWidget::setText(kind, text);
-      return;
-    }
-    Box()->setText(text);
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = Box()->isReadOnly();
-    state.editable = !Box()->isReadOnly();
-    state.selectableText = true;
-    state.multiLine = false;
-    return state;
-  }
-
-  Relations relations(QAccessible::Relation match) const override {
-    return WithPartner(QAccessibleWidget::relations(match), PartnerOf(*Box(), kDescribedByProperty),
-                       QAccessible::DescriptionFor, match);
-  }
-
-  // Selection: a line edit has at most one.
-  void selection(int index, int* start, int* end) const override {
-    *start = *end = 0;
-    if (index != 0 || !Box()->hasSelectedText()) return;
-    *start = static_cast<int>(Box()->selectionStart());
-    *end = static_cast<int>(Box()->selectionEnd());
-  }
-  int selectionCount() const override { return Box()->hasSelectedText() ? 1 : 0; }
-  void addSelection(int start, int end) override { setSelection(0, start, end); }
-  void removeSelection(int index) override {
-    if (index == 0) Box()->deselect();
-  }
-  void setSelection(int index, int start, int end) override {
-    if (index == 0) Box()->setSelection(start, end - start);
-  }
-
-  int cursorPosition() const override { return Box()->cursorPosition(); }
-  void setCursorPosition(int position) override { Box()->setCursorPosition(position); }
-
-  QString text(int start, int end) const override {
-    const QString text = Box()->text();
-    start = std::clamp(start, 0, static_cast<int>(text.size()));
-    end = std::clamp(end, start, static_cast<int>(text.size()));
-    return text.mid(start, end - start);
-  }
-  int characterCount() const override { return static_cast<int>(Box()->text().size()); }
-
+  int Cursor() const { return box_->cursorPosition(); }
+  void MoveCursor(int position) { box_->setCursorPosition(position); }
+  int CursorAt(const QPoint& point) const { return box_->cursorPositionAt(point); }
   // The box keeps its scrolling to itself; a character's place is measured from the cursor's,
   // which the box gives.
-  QRect characterRect(int offset) const override {
-    const QString text = Box()->text();
+  QRect CharacterBox(int offset) const {
+    const QString text = box_->text();
     if (offset < 0 || offset >= text.size()) return {};
-    const QRect cursor = Box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const QFontMetrics metrics(Box()->font());
+    const QRect cursor = box_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QFontMetrics metrics(box_->font());
     const int x = cursor.x() + metrics.horizontalAdvance(text.left(offset)) -
-                  metrics.horizontalAdvance(text.left(Box()->cursorPosition()));
-    const QRect box(x, cursor.y(), metrics.horizontalAdvance(text.mid(offset, 1)), cursor.height());
-    return QRect(Box()->mapToGlobal(box.topLeft()), box.size());
-  }
-  int offsetAtPoint(const QPoint& point) const override {
-    const QPoint local = Box()->mapFromGlobal(point);
-    if (!Box()->rect().contains(local)) return -1;
-    return Box()->cursorPositionAt(local);
-  }
-  void scrollToSubstring(int start, int end) override {
-    // The end first and then the start: the start is in view, and as much after it as fits.
-    Box()->setCursorPosition(end);
-    Box()->setCursorPosition(start);
-  }
-  QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
-    return {};
+                  metrics.horizontalAdvance(text.left(box_->cursorPosition()));
+    return {x, cursor.y(), metrics.horizontalAdvance(text.mid(offset, 1)), cursor.height()};
   }
 
   // Through the box's own editing, so that its length limit and undo apply.
-  void deleteText(int start, int end) override { replaceText(start, end, {}); }
-  void insertText(int offset, const QString& text) override {
-    Box()->setCursorPosition(offset);
-    Box()->insert(text);
+  void Insert(int offset, const QString& text) {
+    box_->setCursorPosition(offset);
+    box_->insert(text);
   }
-  void replaceText(int start, int end, const QString& text) override {
-    Box()->setSelection(start, end - start);
+  void Replace(TextSpan span, const QString& text) {
+    box_->setSelection(span.start, span.end - span.start);
     if (text.isEmpty()) {
-      Box()->del();
+      box_->del();
     } else {
-      Box()->insert(text);
+      box_->insert(text);
     }
   }
 
  private:
-  QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
+  QLineEdit* box_;
+};
+
+// The search box, with the result label as its description.
+class SearchBoxAccessible : public TextBoxAccessible<LineEditAdapter> {
+ public:
+  explicit SearchBoxAccessible(QLineEdit* box) : TextBoxAccessible(box) {}
+
+  Relations relations(QAccessible::Relation match) const override {
+    return WithPartner(QAccessibleWidget::relations(match),
+                       PartnerOf(*widget(), kDescribedByProperty), QAccessible::DescriptionFor,
+                       match);
+  }
 };
 
 // The result label: a static text named by its accessible name, else its text.

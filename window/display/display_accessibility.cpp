@@ -1,107 +1,54 @@
 #include "window/display/display_accessibility.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <algorithm>
 
 #include "window/display/editable_text.h"
 #include "window/display/long_text_box.h"
+#include "window/text_box_accessible.h"
 
 namespace zirkulon {
 namespace {
 
-class LongTextBoxAccessible : public QAccessibleWidget,
-                              public QAccessibleTextInterface,
-                              public QAccessibleEditableTextInterface {
+// The display as its accessible interface sees it: a LongTextBox, which takes a screen reader's
+// edits as the user's and is never read-only.
+class LongTextBoxAdapter {
  public:
-  explicit LongTextBoxAccessible(LongTextBox* box)
-      : QAccessibleWidget(box, QAccessible::EditableText) {}
+  explicit LongTextBoxAdapter(QWidget* box) : box_(static_cast<LongTextBox*>(box)) {}
 
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface) {
-      return static_cast<QAccessibleEditableTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
+  const QString& Text() const { return box_->Text(); }
+  void SetText(const QString& text) { box_->ReplaceText(0, box_->Text().size(), text); }
+  bool IsReadOnly() const { return false; }
+
+  TextSpan Selection() const {
+    if (!box_->HasSelectedText()) return {};
+    const qsizetype start = box_->SelectionStart();
+    return {static_cast<int>(start), static_cast<int>(start + box_->SelectionLength())};
   }
+  void Select(TextSpan span) { box_->SetSelection(span.start, span.end - span.start); }
+  void Deselect() { box_->Deselect(); }
 
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return Box()->Text();
-    return QAccessibleWidget::text(kind);
+  int Cursor() const { return static_cast<int>(box_->CursorPosition()); }
+  void MoveCursor(int position) { box_->SetCursorPosition(position); }
+  int CursorAt(const QPoint& point) const {
+    return static_cast<int>(box_->CursorPositionAt(point));
   }
-
-  void setText(QAccessible::Text kind, const QString& text) override {
-    if (kind != QAccessible::Value) {
-      QAccessibleWidget::setText(kind, text);
-      return;
-    }
-    Box()->ReplaceText(0, Box()->Text().size(), text);
-  }
-
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.editable = true;
-    state.selectableText = true;
-    state.multiLine = false;
-    return state;
+  // A character out of view, or one of no width, has an empty rectangle and no box.
+  QRect CharacterBox(int offset) const {
+    const QRect box = box_->CharacterRect(offset);
+    return box.isEmpty() ? QRect() : box;
   }
 
-  // Selection: a text box has at most one.
-  void selection(int index, int* start, int* end) const override {
-    *start = *end = 0;
-    if (index != 0 || !Box()->HasSelectedText()) return;
-    *start = static_cast<int>(Box()->SelectionStart());
-    *end = static_cast<int>(Box()->SelectionStart() + Box()->SelectionLength());
-  }
-  int selectionCount() const override { return Box()->HasSelectedText() ? 1 : 0; }
-  void addSelection(int start, int end) override { setSelection(0, start, end); }
-  void removeSelection(int index) override {
-    if (index == 0) Box()->Deselect();
-  }
-  void setSelection(int index, int start, int end) override {
-    if (index != 0) return;
-    Box()->SetSelection(start, end - start);
-  }
-
-  int cursorPosition() const override { return static_cast<int>(Box()->CursorPosition()); }
-  void setCursorPosition(int position) override { Box()->SetCursorPosition(position); }
-
-  QString text(int start, int end) const override {
-    const QString& text = Box()->Text();
-    start = std::clamp(start, 0, static_cast<int>(text.size()));
-    end = std::clamp(end, start, static_cast<int>(text.size()));
-    return text.mid(start, end - start);
-  }
-  int characterCount() const override { return static_cast<int>(Box()->Text().size()); }
-
-  QRect characterRect(int offset) const override {
-    const QRect box = Box()->CharacterRect(offset);
-    if (box.isEmpty()) return {};
-    return QRect(Box()->mapToGlobal(box.topLeft()), box.size());
-  }
-  int offsetAtPoint(const QPoint& point) const override {
-    const QPoint local = Box()->mapFromGlobal(point);
-    if (!Box()->rect().contains(local)) return -1;
-    return static_cast<int>(Box()->CursorPositionAt(local));
-  }
-  void scrollToSubstring(int start, int end) override {
-    // The end first and then the start: the start is in view, and as much after it as fits.
-    Box()->SetCursorPosition(end);
-    Box()->SetCursorPosition(start);
-  }
-  QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
-    return {};
-  }
-
-  void deleteText(int start, int end) override { Box()->ReplaceText(start, end - start, {}); }
-  void insertText(int offset, const QString& text) override { Box()->ReplaceText(offset, 0, text); }
-  void replaceText(int start, int end, const QString& text) override {
-    Box()->ReplaceText(start, end - start, text);
+  void Insert(int offset, const QString& text) { box_->ReplaceText(offset, 0, text); }
+  void Replace(TextSpan span, const QString& text) {
+    box_->ReplaceText(span.start, span.end - span.start, text);
   }
 
  private:
-  LongTextBox* Box() const { return static_cast<LongTextBox*>(widget()); }
+  LongTextBox* box_;
 };
+
+using LongTextBoxAccessible = TextBoxAccessible<LongTextBoxAdapter>;
 
 QAccessibleInterface* CreateAccessible(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String(LongTextBox::staticMetaObject.className()) && object != nullptr &&
