@@ -240,7 +240,8 @@ void PressOnDisplay(ShownForm& shown, Qt::Key key, Qt::KeyboardModifiers modifie
   QApplication::sendEvent(shown.display_box, &release);
 }
 
-// A word step across π's digits, one run of 49,998 word characters, there and back.
+// A word step across π's digits, one run of word characters from the separator to the end,
+// there and back.
 void WordStepAcrossPi(benchmark::State& state) {
   ShownForm shown;
   shown.Press(zirkulon::PiKey{});
@@ -249,7 +250,7 @@ void WordStepAcrossPi(benchmark::State& state) {
   for (auto _ : state) {
     PressOnDisplay(shown, Qt::Key_Right, Qt::ControlModifier);
     shown.Repaint();
-    if (shown.display_box->CursorPosition() != 50000) std::abort();
+    if (shown.display_box->CursorPosition() != kPiLength) std::abort();
     PressOnDisplay(shown, Qt::Key_Left, Qt::ControlModifier);
     shown.Repaint();
     if (shown.display_box->CursorPosition() != 2) std::abort();
