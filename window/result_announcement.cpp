@@ -32,11 +32,8 @@ QAccessibleInterface* CreateNoticeAccessible(const QString& /*class_name*/, QObj
 
 ResultAnnouncement::ResultAnnouncement(QWidget* window) : QObject(window) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-  static const bool installed = [] {
-    QAccessible::installFactory(CreateNoticeAccessible);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps each factory once, however often it is installed.
+  QAccessible::installFactory(CreateNoticeAccessible);
   notice_ = new ResultNotice(window);
 #endif
 }

@@ -140,11 +140,8 @@ void UseOwnInterface(QObject& control) {
 }  // namespace
 
 void DescribeSearchBoxByResult(QLineEdit& box, QLabel& result) {
-  static const bool installed = [] {
-    QAccessible::installFactory(CreateAccessible);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps each factory once, however often it is installed.
+  QAccessible::installFactory(CreateAccessible);
   box.setProperty(kDescribedByProperty, QVariant::fromValue<QObject*>(&result));
   result.setProperty(kDescriptionForProperty, QVariant::fromValue<QObject*>(&box));
   // Whichever goes first takes itself from the other.

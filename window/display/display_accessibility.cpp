@@ -61,11 +61,8 @@ QAccessibleInterface* CreateAccessible(const QString& class_name, QObject* objec
 }  // namespace
 
 void InstallLongTextBoxAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(CreateAccessible);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps each factory once, however often it is installed.
+  QAccessible::installFactory(CreateAccessible);
 }
 
 void AnnounceToScreenReaders(QWidget* box, const TextChange& change) {
