@@ -253,8 +253,7 @@ void EditableText::Record(std::vector<Edit> edits, qsizetype cursor_before, qsiz
   // The history keeps what each step removed and inserted; a large edit would keep its
   // characters for good, so it is not undoable and drops the history before it.
   if (changed > UndoHistoryBound::kLargeEdit) {
-    undo_.clear();
-    step_open_ = false;
+    ClearHistory();
     return;
   }
   if (joining == Joining::kJoinsTyping && step_open_ && !undo_.empty()) {
