@@ -198,35 +198,37 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
 }
 
 void Form1::PressCalculatorKey(const Key& key) {
-  const std::string before = display_->Text().toStdString();
-  const KeyOutcome outcome = PressKey(state_, before, key, {sep_, digit_text_});
+  const KeyOutcome outcome =
+      PressKey(state_, display_->Text().toStdString(), key, {sep_, digit_text_});
   // The warning comes while the key is evaluating, before the display shows the outcome.
   if (!outcome.warning.empty()) ShowWarning(outcome.warning);
   // Typing keys keep the end of the number in view, where the digits appear; the other keys show
   // its start: the sign and the leading digits.
   const bool typing =
       std::holds_alternative<DigitKey>(key) || std::holds_alternative<DecimalPointKey>(key);
-  ShowDisplay(outcome.display, typing ? CursorAt::kEnd : CursorAt::kStart);
+  const bool changed = ShowDisplay(outcome.display, typing ? CursorAt::kEnd : CursorAt::kStart);
   // A refusal was read out with its box; the operand it leaves in the display is not told on top
   // of it.
-  if (outcome.warning.empty() && outcome.display != before) {
+  if (changed && outcome.warning.empty()) {
     announcement_->Announce(display_, FromUtf8(SpokenText(outcome.display)));
   }
 }
 
-void Form1::ShowDisplay(const std::string& text, CursorAt cursor) {
+bool Form1::ShowDisplay(const std::string& text, CursorAt cursor) {
   const QString shown = QString::fromStdString(text);
   const qsizetype cursor_position = cursor == CursorAt::kStart ? 0 : shown.size();
   // The text and its cursor go in as one change. A key that leaves the text as it was moves only
   // the cursor, and what the user typed before stays undoable.
-  if (shown == display_->Text()) {
-    display_->SetCursorPosition(cursor_position);
-  } else {
+  const bool changed = shown != display_->Text();
+  if (changed) {
     display_->SetText(shown, cursor_position);
+  } else {
+    display_->SetCursorPosition(cursor_position);
   }
   // The user may type up to the limit, or up to the length of the program's own latest text
   // when that is longer (π with digits appended). The limit bounds only typing and pasting.
   display_->SetMaxLength(std::max(kDisplayTypingLimit, shown.size()));
+  return changed;
 }
 
 void Form1::ShowWarning(std::string_view text) {

@@ -37,7 +37,8 @@ class Form1 : public QWidget {
 
   // Presses a calculator key on the display text and shows what it leaves behind.
   void PressCalculatorKey(const Key& key);
-  void ShowDisplay(const std::string& text, CursorAt cursor);
+  // Shows a text of the calculator's in the display; true when it differs from what was there.
+  bool ShowDisplay(const std::string& text, CursorAt cursor);
   void ShowWarning(std::string_view text);
 
   void Search();
