@@ -2,7 +2,7 @@
 # The count of π's places is written once, in cmake/PiPlaces.cmake; this checks the texts that
 # name it or the digit file named after it:
 #  - the texts the build makes from templates (listed, one path a line, in TEXTS_LIST) name the
-#    count or the file, with no placeholder left;
+#    count or the file (a placeholder the build does not know stops the configure already);
 #  - every text written by hand (the README, the newest changelog entry, comments) that counts
 #    places or characters by the ten thousand, or names a digit file, names this count and file;
 #  - no source writes the count itself: code takes it from the build, templates and build files
@@ -84,8 +84,6 @@ check_text() {
   # A built text without the count would also show that the numbers above were not read.
   if [ "$kind" = built ]; then
     $named || complain "$shown names neither the count $places nor $file_name"
-    grep -nE '@[A-Z_]+@' "$path" | sed 's/^/placeholder left: /' >&2 &&
-      complain "$shown has placeholders left"
   fi
   return 0
 }
