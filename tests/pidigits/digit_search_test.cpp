@@ -4,22 +4,13 @@
 
 #include <string>
 
+#include "tests/search_sentences.h"
 #include "tools/built_digit_text.h"
 
 namespace zirkulon::test {
 namespace {
 
 const std::string kOnlyDigits = "Nur Ziffern erlaubt!";
-
-std::string FoundAt(const std::string& typed, int place) {
-  return typed + " wurde an der " + std::to_string(place) + ". Stelle nach dem Komma gefunden.";
-}
-
-// The not-found sentence; by default for the digit file this build made.
-std::string NotFound(const std::string& typed,
-                     const std::string& places = std::string(kBuiltPiPlacesText)) {
-  return typed + " wurde nicht in den ersten " + places + " Stellen gefunden!";
-}
 
 struct SearchCase {
   std::string typed;

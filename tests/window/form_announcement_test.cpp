@@ -11,9 +11,12 @@ using namespace zirkulon::test;
 
 namespace {
 
-constexpr char kPiSpoken[] = "3,14159265358979… (50.000 Zeichen)";
 constexpr char kFound[] = "14159 wurde an der 1. Stelle nach dem Komma gefunden.";
-constexpr char kNotFound[] = "9999999 wurde nicht in den ersten 50.000 Stellen gefunden!";
+const QString kPiSpoken = "3,14159265358979… " + SpokenLength(kPiTextLength);
+const QString kNotFound = NotFoundSentence("9999999");
+// A sequence of 100 digits, told by its start and its length.
+const QString kLongSequence = "9" + QString(99, '0');
+const QString kLongSequenceNotFoundSpoken = NotFoundSentence("9000000000000000… (100 Zeichen)");
 
 QStringList Told(const QSignalSpy& spy) {
   QStringList told;
@@ -53,7 +56,8 @@ class FormAnnouncementTest : public FormTestCase {
                            << QStringList{"2,", "1,", "10,", "1024"};
     QTest::newRow("π, bounded") << QStringList{"π"} << QStringList{kPiSpoken};
     QTest::newRow("π and a digit")
-        << QStringList{"π", "7"} << QStringList{kPiSpoken, "3,14159265358979… (50.001 Zeichen)"};
+        << QStringList{"π", "7"}
+        << QStringList{kPiSpoken, "3,14159265358979… " + SpokenLength(kPiTextLength + 1)};
     QTest::newRow("π twice") << QStringList{"π", "π"} << QStringList{kPiSpoken};
   }
   void keysTellTheDisplayWhenTheyChangeIt() {
@@ -135,15 +139,11 @@ class FormAnnouncementTest : public FormTestCase {
   // The label shows a long sequence in full where it can, and holds all of it for screen readers;
   // what they are told names its start and its length.
   void aLongSequenceIsToldByItsStartAndLength() {
-    const QString typed = "9" + QString(99, '0');
-    SearchBox()->setText(typed);
+    SearchBox()->setText(kLongSequence);
     QSignalSpy spy(&Announcement(), &zirkulon::ResultAnnouncement::Announced);
     QTest::keyClick(SearchBox(), Qt::Key_Return);
-    QCOMPARE(Told(spy),
-             QStringList{"9000000000000000… (100 Zeichen) wurde nicht in den ersten 50.000 "
-                         "Stellen gefunden!"});
-    QCOMPARE(SearchResult()->accessibleName(),
-             typed + " wurde nicht in den ersten 50.000 Stellen gefunden!");
+    QCOMPARE(Told(spy), QStringList{kLongSequenceNotFoundSpoken});
+    QCOMPARE(SearchResult()->accessibleName(), NotFoundSentence(kLongSequence));
   }
 
   void typingIntoTheDisplayTellsNothing() {
@@ -200,10 +200,9 @@ class FormAnnouncementTest : public FormTestCase {
     QTest::keyClicks(SearchBox(), "14159");
     QTest::keyClick(SearchBox(), Qt::Key_Return);
     QCOMPARE(box->text(QAccessible::Description), kFound);
-    SearchBox()->setText("9" + QString(99, '0'));
+    SearchBox()->setText(kLongSequence);
     QTest::keyClick(SearchBox(), Qt::Key_Return);
-    QCOMPARE(box->text(QAccessible::Description),
-             "9000000000000000… (100 Zeichen) wurde nicht in den ersten 50.000 Stellen gefunden!");
+    QCOMPARE(box->text(QAccessible::Description), kLongSequenceNotFoundSpoken);
     QCOMPARE(box->text(QAccessible::Name), "Ziffernfolge");
     QCOMPARE(SearchBox()->toolTip(), "");
 #endif

@@ -72,12 +72,6 @@ QString DigitRun(int length) {
   return QString("1234567890").repeated(length / 10 + 1).left(length);
 }
 
-// The sentence for a sequence that is not found, such as a DigitRun.
-QString NotFoundSentence(const QString& typed) {
-  return typed + " wurde nicht in den ersten " + QString::fromUtf8(zirkulon::kBuiltPiPlacesText) +
-         " Stellen gefunden!";
-}
-
 // Sequences whose sentence the label cuts: the longest one as long as the search box takes.
 void LongSequences() {
   QTest::addColumn<int>("length");

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "tests/key_with_caption.h"
+#include "tests/search_sentences.h"
 #include "tools/built_digit_text.h"
 #include "window/control_layout.h"
 #include "window/display/long_text_box.h"
@@ -68,6 +69,17 @@ inline void ClickKeys(QWidget& form, const QStringList& captions) {
 
 // How long the π text is in the display: «3,» and all but the last two places of the digit file.
 inline constexpr int kPiTextLength = static_cast<int>(kPiDisplayLength);
+
+// The sentence for a sequence that is not found among the places of the digit file.
+inline QString NotFoundSentence(const QString& typed) {
+  return QString::fromStdString(NotFound(typed.toStdString()));
+}
+
+// How screen readers are told the length of a long text: «(50.001 Zeichen)», the count grouped as
+// German writes it.
+inline QString SpokenLength(qsizetype characters) {
+  return "(" + QLocale(QLocale::German).toString(characters) + " Zeichen)";
+}
 
 // What a modal box showed before it was closed.
 struct SeenBox {

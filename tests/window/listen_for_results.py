@@ -2,7 +2,10 @@
 """Listens to the running program over AT-SPI, as a screen reader does, while a keyboard user
 works it: Tab until the focus is on a key, Space to press it; typing and Enter in the search box.
 
-   listen_for_results.py QT_VERSION
+   listen_for_results.py QT_VERSION PI_PLACES
+
+PI_PLACES is the count of π's places as German writes it («50.000»): the places the search goes
+through, and the length of the π key's text.
 
 Checks that each key that changes the display, and each search, tells what the display or the
 result label now says, once: as an announcement from Qt 6.8 on, before that as a notification that
@@ -24,7 +27,9 @@ DESCRIBES = QT >= (6, 6)
 POLITE = 1  # AT-SPI's polite live setting, which an announcement carries as its first detail
 
 FOUND = "14159 wurde an der 1. Stelle nach dem Komma gefunden."
-NOT_FOUND = "9999999 wurde nicht in den ersten 50.000 Stellen gefunden!"
+PI_PLACES = sys.argv[2]
+NOT_FOUND = "9999999 wurde nicht in den ersten %s Stellen gefunden!" % PI_PLACES
+PI_LENGTH = "%s Zeichen" % PI_PLACES
 REFUSAL = "Division durch Null ist nicht möglich"
 
 told = []  # (text, how it came, first detail) in the order heard
@@ -121,9 +126,9 @@ def main():
 
     focus_to("Pi", "shift+Tab")
     heard = heard_after(lambda: key("space"), True)
-    if len(heard) != 1 or not heard[0][0].startswith("3,14159") or "50.000 Zeichen" not in heard[0][0] \
+    if len(heard) != 1 or not heard[0][0].startswith("3,14159") or PI_LENGTH not in heard[0][0] \
             or len(heard[0][0]) > 60:
-        fail("π: told %r, not its start and «50.000 Zeichen»" % ([text for text, _, _ in heard],))
+        fail("π: told %r, not its start and «%s»" % ([text for text, _, _ in heard], PI_LENGTH))
     expect_told("Pi", heard, [heard[0][0]])
 
     press("Löschen", "Löschen", "Tab", ["0,"])

@@ -4,15 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <algorithm>
 #include <string>
 
 #include "calculator/pi_key.h"
 #include "pidigits/digit_search.h"
+#include "tests/search_sentences.h"
 #include "tools/built_digit_text.h"
 
 namespace zirkulon::test {
 namespace {
+
+// How a long text's length is told, the count grouped as German writes it: «(50.001 Zeichen)».
+std::string SpokenLength(std::size_t characters) {
+  return "(" +
+         QLocale(QLocale::German).toString(static_cast<qulonglong>(characters)).toStdString() +
+         " Zeichen)";
+}
 
 // n copies of a character, given as UTF-8.
 std::string Repeated(std::size_t n, const std::string& character) {
@@ -46,13 +55,13 @@ TEST(SpokenText, ShortTextsWholeLongOnesAsTheirStartAndLength) {
   }
 }
 
-// The display after the π key: 50,000 characters, told in 34.
+// The display after the π key: tens of thousands of characters, told in a few dozen.
 TEST(SpokenText, PiInTheDisplayIsItsStartAndItsLength) {
   std::string pi = BuiltDigitText().substr(0, kPiDisplayLength);
   std::replace(pi.begin(), pi.end(), '.', ',');
-  ASSERT_EQ(pi.size(), 50000u);
-  EXPECT_EQ(SpokenText(pi), "3,14159265358979… (50.000 Zeichen)");
-  EXPECT_EQ(SpokenText(pi + "7"), "3,14159265358979… (50.001 Zeichen)");
+  ASSERT_EQ(pi.size(), kPiDisplayLength);
+  EXPECT_EQ(SpokenText(pi), "3,14159265358979… " + SpokenLength(kPiDisplayLength));
+  EXPECT_EQ(SpokenText(pi + "7"), "3,14159265358979… " + SpokenLength(kPiDisplayLength + 1));
 }
 
 TEST(SpokenText, SearchSentencesBoundTheTypedSequenceAlone) {
@@ -65,7 +74,7 @@ TEST(SpokenText, SearchSentencesBoundTheTypedSequenceAlone) {
   }
   const std::string long_digits = "9" + Repeated(99, "0");
   EXPECT_EQ(SpokenSearchResult(SearchDigits(long_digits, digits, ','), long_digits),
-            "9000000000000000… (100 Zeichen) wurde nicht in den ersten 50.000 Stellen gefunden!");
+            NotFound("9000000000000000… (100 Zeichen)"));
   const std::string long_letters = Repeated(100, "x");
   EXPECT_EQ(SpokenSearchResult(SearchDigits(long_letters, digits, ','), long_letters),
             "Nur Ziffern erlaubt!");
