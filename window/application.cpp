@@ -1,0 +1,23 @@
+#include "window/application.h"
+
+#include <cstdio>
+
+#include "window/german_qt_texts.h"
+#include "window/graphical_session.h"
+
+namespace zirkulon {
+
+std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]) {
+  // Without a display Qt would abort with its own English message.
+  GraphicalSession session = CheckGraphicalSession(argc, argv, SystemSessionProbe());
+  if (session.missing) {
+    std::fputs(session.missing->c_str(), stderr);
+    return nullptr;
+  }
+  auto app = std::make_unique<QApplication>(argc, argv);
+  session.x_connection.reset();  // Qt has its own now
+  InstallGermanQtTexts(*app);
+  return app;
+}
+
+}  // namespace zirkulon
