@@ -259,6 +259,15 @@ QPoint PointAt(LongTextBox* box, qsizetype position) {
   return QPoint(character.left() + 1, character.center().y());
 }
 
+// Presses the left button at `from`, moves to `to` with it held, and lets go there.
+void DragFromTo(LongTextBox* box, QPoint from, QPoint to) {
+  QTest::mousePress(box, Qt::LeftButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, to, box->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(box, &move);
+  QTest::mouseRelease(box, Qt::LeftButton, {}, to);
+}
+
 void Perform(LongTextBox* box, const Action& action) {
   const QString text = box->Text();
   if (const auto* keys = std::get_if<Keys>(&action)) {
@@ -283,20 +292,10 @@ void Perform(LongTextBox* box, const Action& action) {
     QTest::mouseDClick(box, Qt::LeftButton, {}, at);
     QTest::mouseClick(box, Qt::LeftButton, {}, at);
   } else if (const auto* drag = std::get_if<Drag>(&action)) {
-    const QPoint to = PointAt(box, drag->to.In(text));
-    QTest::mousePress(box, Qt::LeftButton, {}, PointAt(box, drag->from.In(text)));
-    QMouseEvent move(QEvent::MouseMove, to, box->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(box, &move);
-    QTest::mouseRelease(box, Qt::LeftButton, {}, to);
+    DragFromTo(box, PointAt(box, drag->from.In(text)), PointAt(box, drag->to.In(text)));
   } else if (const auto* drag_out = std::get_if<DragOut>(&action)) {
     const QPoint from = PointAt(box, drag_out->from.In(text));
-    const QPoint to(from.x(), drag_out->way == DragOut::kUp ? -5 : box->height() + 5);
-    QTest::mousePress(box, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, to, box->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(box, &move);
-    QTest::mouseRelease(box, Qt::LeftButton, {}, to);
+    DragFromTo(box, from, QPoint(from.x(), drag_out->way == DragOut::kUp ? -5 : box->height() + 5));
   } else if (const auto* clipboard = std::get_if<Clipboard>(&action)) {
     QGuiApplication::clipboard()->setText(clipboard->text);
   } else if (const auto* room = std::get_if<Room>(&action)) {
