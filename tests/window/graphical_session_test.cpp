@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/window/fake_process.h"
 #include "window/platform_plugins.h"
 
 namespace zirkulon::test {
@@ -33,13 +34,9 @@ struct FakeSystem {
   int open_x_connections = 0;
 
   GraphicalSession Check(const SessionCase& c) {
-    std::vector<const char*> argv = {"zirkulon"};
-    for (const std::string& argument : c.arguments) argv.push_back(argument.c_str());
+    const std::vector<const char*> argv = ProgramArgv(c.arguments);
     const SessionProbe probe{
-        [&](const char* name) -> const char* {
-          const auto found = c.environment.find(name);
-          return found == c.environment.end() ? nullptr : found->second.c_str();
-        },
+        LookupIn(c.environment),
         [&](const std::string& path) { return c.sockets.contains(path); },
         [&](const std::string& platform, const std::string& extra_folder) {
           plugin_folders_searched.push_back(extra_folder);
@@ -210,17 +207,19 @@ TEST(GraphicalSession, FollowsThePlatformsQtWillTry) {
 
 TEST(GraphicalSession, NamesThePackagesToInstall) {
   FakeSystem system;
-  const std::optional<std::string> missing =
-      system
-          .Check({"neither plugin",
-                  {},
-                  {{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_SOCKET", "3"}, {"DISPLAY", ":0"}},
-                  {":0"},
-                  {},
-                  std::nullopt,
-                  {"wayland", "xcb"}})
-          .missing;
+  const SessionCase neither = {
+      "neither plugin",
+      {},
+      {{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_SOCKET", "3"}, {"DISPLAY", ":0"}},
+      {":0"},
+      {},
+      NoPlugin("Für die Wayland-Sitzung fehlt Qts Wayland-Plattform aus dem Paket „qt6-wayland“, "
+               "und für den X-Server „:0“ fehlt Qts X11-Plattform aus dem Paket "
+               "„qt6-qpa-plugins“"),
+      {"wayland", "xcb"}};
+  const std::optional<std::string> missing = system.Check(neither).missing;
   ASSERT_TRUE(missing.has_value());
+  EXPECT_EQ(missing->substr(0, missing->find('\n')), *neither.refusal);
   EXPECT_EQ(missing->substr(missing->find('\n') + 1),
             "Installieren Sie die Pakete „qt6-wayland“ und „qt6-qpa-plugins“: sudo apt install "
             "qt6-wayland qt6-qpa-plugins\n");

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/window/fake_process.h"
+
 namespace zirkulon::test {
 namespace {
 
@@ -24,13 +26,8 @@ struct OptionsCase {
 
 QtOptions Read(const std::vector<std::string>& arguments,
                const std::map<std::string, std::string>& environment) {
-  std::vector<const char*> argv = {"zirkulon"};
-  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-  return ReadQtOptions(static_cast<int>(argv.size()), argv.data(),
-                       [&](const char* name) -> const char* {
-                         const auto found = environment.find(name);
-                         return found == environment.end() ? nullptr : found->second.c_str();
-                       });
+  const std::vector<const char*> argv = ProgramArgv(arguments);
+  return ReadQtOptions(static_cast<int>(argv.size()), argv.data(), LookupIn(environment));
 }
 
 TEST(QtOptions, ReadAsQtReadsThem) {
