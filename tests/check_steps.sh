@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Steps the test scripts share: a skip for what is not installed, a folder of their own that goes
-# at exit with the processes they started, a failure that ends the script and shows its logs, and
-# failures counted to the end. Sourced, not run.
+# at exit with the processes they started, a wait for something to come about, a failure that
+# ends the script and shows its logs, and failures counted to the end. Sourced, not run.
 
 # Ends the script as skipped (ctest's SKIP_RETURN_CODE) with the reason.
 skip() {
@@ -39,6 +39,17 @@ end_work_folder() {
   done
   wait 2>/dev/null || true
   rm -rf "$work"
+}
+
+# Runs the command every tenth of a second until it succeeds; returns 1 if it has not within the
+# seconds (whole ones).
+#   wait_until SECONDS COMMAND...
+wait_until() {
+  local tries_left=$(($1 * 10))
+  until "${@:2}"; do
+    ((tries_left-- > 0)) || return 1
+    sleep 0.1
+  done
 }
 
 # The logs in $work that fail shows after its message, each as LABEL=FILE; one that is missing or

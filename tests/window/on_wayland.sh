@@ -47,11 +47,7 @@ EOF
 weston "${backend[@]}" --width=1024 --height=768 --socket="$socket" --config="$work/weston.ini" \
   --debug >"$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do
-  [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-  sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
+wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start"
 export WAYLAND_DISPLAY=$socket
 
 # On the program's own bus, for AT-SPI: keys, the display and its window size. Then what it has

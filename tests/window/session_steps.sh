@@ -18,11 +18,7 @@ start_x_server() {
   rm -f "$number"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq $((${1:-10} * 10))); do
-    [ -s "$number" ] && break
-    sleep 0.1
-  done
-  [ -s "$number" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  wait_until "${1:-10}" test -s "$number" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   x_display=":$(head -n1 "$number")"
 }
 
@@ -44,6 +40,12 @@ end_process() {
   process_id=
 }
 
+# Whether the process of the PID has ended.
+#   has_ended PID
+has_ended() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
 # Starts the program in the background with German number settings (the decimal separator is
 # ","), its output in $work/program.out and program.err; sets program_pid.
 #   start_program PROGRAM [VARIABLE=VALUE...]
@@ -57,13 +59,7 @@ start_program() {
 # to its exit code and empties program_pid; returns 1 while it still runs.
 #   program_ends_within SECONDS
 program_ends_within() {
-  for _ in $(seq $(($1 * 10))); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$program_pid" 2>/dev/null; then
-    return 1
-  fi
+  wait_until "$1" has_ended "$program_pid" || return 1
   program_code=0
   wait "$program_pid" || program_code=$?
   program_pid=
