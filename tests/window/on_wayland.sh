@@ -50,12 +50,18 @@ weston_pid=$!
 wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start"
 export WAYLAND_DISPLAY=$socket
 
+# Writes the paths of the Qt plugins that the program of program_pid has loaded to $work/plugins.
+list_loaded_plugins() {
+  grep -o '/[^ ]*libq[a-z-]*\.so' "/proc/$program_pid/maps" | sort -u >"$work/plugins"
+}
+export -f list_loaded_plugins
+
 # On the program's own bus, for AT-SPI: keys, the display and its window size. Then what it has
 # loaded: Qt's Wayland platform and not its X11 one. Then a screenshot, and «Beenden».
 #   press_keys_and_quit STEP...
 press_keys_and_quit() {
   atspi_script press_keys_over_atspi.py "$@" "Pi=3,14159..." size >"$work/size"
-  grep -o "/[^ ]*libq[a-z-]*\.so" "/proc/$program_pid/maps" | sort -u >"$work/plugins"
+  list_loaded_plugins
   (cd "$work" && weston-screenshooter) || echo "weston-screenshooter failed" >&2
   atspi_script press_keys_over_atspi.py Beenden
   wait_for_program 10
@@ -92,9 +98,10 @@ find "$plugins/platforms" -maxdepth 1 -name '*.so' ! -name 'libqwayland*' \
 cp "$program" "$(dirname "$program")/$digit_file_name" "$work/app/"
 printf '[Paths]\nPrefix=%s\n' "$work/qt" >"$work/app/qt.conf"
 without_wayland=$work/app/$(basename "$program")
-code=0
-"$without_wayland" >/dev/null 2>"$work/program.err" || code=$?
-[ "$code" -eq 1 ] || fail "without Qt's Wayland platform the program ended with $code, not 1"
+start_program "$without_wayland"
+program_ends_within 10 || fail "without Qt's Wayland platform the program did not end within 10 s"
+[ "$program_code" -eq 1 ] ||
+  fail "without Qt's Wayland platform the program ended with $program_code, not 1"
 [ "$(head -n1 "$work/program.err")" = "zirkulon: Das Fenster kann nicht geöffnet werden: \
 Für die Wayland-Sitzung „$socket“ fehlt Qts Wayland-Plattform aus dem Paket „qt6-wayland“, und \
 DISPLAY ist nicht gesetzt." ] &&
@@ -107,10 +114,9 @@ DISPLAY ist nicht gesetzt." ] &&
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   start_x_server
   export DISPLAY=$x_display
-  "$without_wayland" >/dev/null 2>"$work/program.err" &
-  program_pid=$!
+  start_program "$without_wayland"
   window=$(find_window)
-  grep -o '/[^ ]*libq[a-z-]*\.so' "/proc/$program_pid/maps" | sort -u >"$work/plugins" || true
+  list_loaded_plugins || true
   end_process program_pid
   end_process xvfb_pid
   unset DISPLAY
