@@ -16,28 +16,25 @@ xvfb_pid=
 program_pid=
 start_work_folder program_pid xvfb_pid
 start_x_server
-# Where the sanitizers report, and fail shows.
+# The build's tool runs with the test's sanitizer options, before they go.
+read_control_places "$places_tool"
+# Where start_program has the sanitizers report, and fail shows.
 errors=$work/program.err
 
 # As a person starts it from a terminal: none of the sanitizers' variables, no session bus.
-as_by_hand() {
-  env -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS -u DBUS_SESSION_BUS_ADDRESS \
-    -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$x_display" "$@" \
-    >"$work/program.out" 2>"$errors" &
-  program_pid=$!
-}
-
-as_by_hand "$program"
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY \
+  QT_QPA_PLATFORM
 export DISPLAY=$x_display
+
+start_program "$program"
 window=$(find_window 60)
 [ -n "$window" ] || fail "no window"
-read_control_places "$places_tool"
 click Beenden
 wait_for_program 30
 grep -qE 'LeakSanitizer|Suppressions used' "$errors" && fail "leaks reported after «Beenden»"
 [ "$program_code" -eq 0 ] || fail "«Beenden» ended the program with $program_code"
 
-as_by_hand "$planted_leak"
+start_program "$planted_leak"
 wait_for_program 30
 [ "$program_code" -ne 0 ] || fail "the planted leak ended its program with 0"
 grep -q 'Direct leak of 77 byte(s) in 1 object(s)' "$errors" && grep -q LeakOnPurpose "$errors" ||
