@@ -14,12 +14,7 @@ set -euo pipefail
 program=$(realpath "$1")
 starts=${2:-20}
 load=${3:-$(nproc)}
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || {
-    echo "$tool is not installed" >&2
-    exit 1
-  }
-done
+need_tools Xvfb xdotool
 load_pids=()
 xvfb_pid=
 program_pid=
@@ -32,28 +27,26 @@ done
 
 # The window's first paint may be slow on a busy machine; the abort comes before it.
 alive_seconds=5
-failures=0
+# Qt picks its platform itself, as under xvfb-run.
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 for start in $(seq "$starts"); do
   start_x_server 30
+  export DISPLAY=$x_display
 
-  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$x_display" "$program" \
-    >"$work/program.out" 2>&1 &
-  program_pid=$!
+  start_program "$program"
   # No other client touches the server until the program has had its time alone: another
   # client would keep the server from resetting when the program's first connection closes.
   outcome=
   if program_ends_within "$alive_seconds"; then
-    outcome="ended with exit code $program_code: $(head -n1 "$work/program.out")"
-  elif [ -z "$(DISPLAY=$x_display find_window 60)" ]; then
+    outcome="ended with exit code $program_code: $(head -n1 "$work/program.err")"
+  elif [ -z "$(find_window 60)" ]; then
     outcome="no window within 60 s"
   fi
   end_process program_pid
   end_process xvfb_pid
 
-  if [ -n "$outcome" ]; then
-    failures=$((failures + 1))
-    echo "start $start on $x_display: $outcome"
-  fi
+  [ -z "$outcome" ] || complain "start $start on $x_display: $outcome"
 done
+# complain has counted the failed starts.
 echo "$((starts - failures)) of $starts starts came up ($load busy loops beside them)"
 [ "$failures" -eq 0 ]
