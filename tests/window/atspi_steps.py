@@ -65,10 +65,13 @@ def press(app, name):
 
 def pump(seconds, until=lambda: False):
     """Lets the events of the next seconds in, to the listeners registered; stops early once
-    `until` holds."""
+    `until` holds, and returns whether it did."""
     context = GLib.MainContext.default()
     end = time.time() + seconds
-    while time.time() < end and not until():
+    while not until():
+        if time.time() >= end:
+            return False
         while context.iteration(False):
             pass
         time.sleep(0.01)
+    return True

@@ -10,11 +10,10 @@ in "..." is the display's beginning); "NAME,..." without "=" only presses; "size
 window's width and height in pixels. Exits 1 on the first difference.
 """
 import sys
-import time
 
 import pyatspi
 
-from atspi_steps import application, display_of, fail, press
+from atspi_steps import application, display_of, fail, press, pump
 
 
 def expect_display(app, expected):
@@ -22,12 +21,15 @@ def expect_display(app, expected):
     if display is None:
         fail("no display named Anzeige")
     text = ""
-    for _ in range(50):
+
+    def reads_expected():
+        nonlocal text
         text = display.queryText().getText(0, -1)
-        if text == expected or (expected.endswith("...") and text.startswith(expected[:-3])):
-            return text
-        time.sleep(0.1)
-    fail("the display reads %r, not %r" % (text[:40], expected))
+        return text == expected or (expected.endswith("...") and text.startswith(expected[:-3]))
+
+    if not pump(5, reads_expected):
+        fail("the display reads %r, not %r" % (text[:40], expected))
+    return text
 
 
 def main():

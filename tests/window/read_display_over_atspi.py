@@ -10,7 +10,6 @@ pressed through AT-SPI, changes the display in one change. Prints what it found;
 first difference.
 """
 import sys
-import time
 
 import pyatspi
 
@@ -104,10 +103,7 @@ def main():
         fail("a selection before any was made")
     if not text.setSelection(0, 2, 7) and not text.addSelection(2, 7):
         fail("the selection could not be set")
-    for _ in range(50):
-        if text.getNSelections() == 1:
-            break
-        time.sleep(0.1)
+    pump(5, lambda: text.getNSelections() == 1)
     if text.getNSelections() != 1 or tuple(text.getSelection(0)) != (2, 7):
         fail("the selection reads %r" % (tuple(text.getSelection(0)),))
     selection = tuple(text.getSelection(0))
