@@ -38,15 +38,16 @@ selection_text() {
   timeout 5 xclip -o -selection "$1" 2>/dev/null || true
 }
 
+selection_holds() {
+  [ "$(selection_text "$1")" = "$2" ]
+}
+
 # The program handles the clicks in its own time: wait until the selection holds the text, as
 # another program would paste it (primary is the X11 selection).
 #   expect_in clipboard|primary EXPECTED WHAT
 expect_in() {
   local selection=$1 expected=$2 what=$3
-  for _ in $(seq 50); do
-    [ "$(selection_text "$selection")" = "$expected" ] && return 0
-    sleep 0.1
-  done
+  wait_until 5 selection_holds "$selection" "$expected" && return 0
   fail "$what put '$(selection_text "$selection" | head -c 80)' in $selection, not '$expected'"
 }
 
