@@ -33,9 +33,8 @@ std::string SpokenText(std::string_view text) {
          " Zeichen)";
 }
 
-std::string SpokenSearchResult(std::string_view sentence, std::string_view typed) {
-  if (typed.empty() || !sentence.starts_with(typed)) return std::string(sentence);
-  return SpokenText(typed) + std::string(sentence.substr(typed.size()));
+std::string SpokenSearchResult(const DigitSearchResult& result) {
+  return ResultSentence(result, SpokenText(result.typed));
 }
 
 }  // namespace zirkulon

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "pidigits/digit_search.h"
+
 // What a screen reader is given to say about a text the window shows: never tens of thousands of
 // characters, which would fill its speech queue for minutes.
 namespace zirkulon {
@@ -17,9 +19,8 @@ inline constexpr std::size_t kSpokenStartLength = 16;
 // "…" and its count of characters: «3,14159265358979… (50.000 Zeichen)».
 std::string SpokenText(std::string_view text);
 
-// A result sentence of the search with the typed sequence that begins it bounded as SpokenText
-// bounds it: «1234567890123456… (100 Zeichen) wurde nicht in den ersten 50.000 Stellen gefunden!».
-// A sentence that does not begin with the sequence is spoken as it is.
-std::string SpokenSearchResult(std::string_view sentence, std::string_view typed);
+// The result sentence of a search with the typed sequence in it bounded as SpokenText bounds it:
+// «1234567890123456… (100 Zeichen) wurde nicht in den ersten 50.000 Stellen gefunden!».
+std::string SpokenSearchResult(const DigitSearchResult& result);
 
 }  // namespace zirkulon

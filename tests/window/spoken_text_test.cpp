@@ -69,15 +69,18 @@ TEST(SpokenText, SearchSentencesBoundTheTypedSequenceAlone) {
   // A sequence of up to 40 digits is spoken in full, as the label shows it.
   for (const std::string& typed : {std::string("14159"), std::string("3"), std::string(),
                                    std::string("12a"), Repeated(40, "0")}) {
-    const std::string sentence = SearchDigits(typed, digits, ',');
-    EXPECT_EQ(SpokenSearchResult(sentence, typed), sentence) << typed;
+    const DigitSearchResult result = SearchDigits(typed, digits, ',');
+    EXPECT_EQ(SpokenSearchResult(result), ResultSentence(result)) << typed;
   }
   const std::string long_digits = "9" + Repeated(99, "0");
-  EXPECT_EQ(SpokenSearchResult(SearchDigits(long_digits, digits, ','), long_digits),
+  EXPECT_EQ(SpokenSearchResult(SearchDigits(long_digits, digits, ',')),
             NotFound("9000000000000000… (100 Zeichen)"));
+  // A found sequence of π's own digits, as long as the display's text.
+  const std::string long_found = digits.substr(2, 60);
+  EXPECT_EQ(SpokenSearchResult(SearchDigits(long_found, digits, ',')),
+            FoundAt("1415926535897932… (60 Zeichen)", 1));
   const std::string long_letters = Repeated(100, "x");
-  EXPECT_EQ(SpokenSearchResult(SearchDigits(long_letters, digits, ','), long_letters),
-            "Nur Ziffern erlaubt!");
+  EXPECT_EQ(SpokenSearchResult(SearchDigits(long_letters, digits, ',')), "Nur Ziffern erlaubt!");
 }
 
 }  // namespace
