@@ -4,11 +4,9 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -25,7 +23,6 @@
 #include "window/search_box_accessibility.h"
 #include "window/search_result_label.h"
 #include "window/spoken_text.h"
-#include "window/undo_history_bound.h"
 #include "window/window_icon.h"
 
 namespace zirkulon {
@@ -56,12 +53,8 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
       control = new QLabel(caption, parent);
       break;
     case ControlKind::kTextBox:
-      // The display holds texts of 50,000 characters and more; it lays out only what it shows.
-      if (place.role == ControlRole::kDisplay) {
-        control = new LongTextBox(parent);
-      } else {
-        control = new QLineEdit(parent);
-      }
+      // Both boxes hold texts of 50,000 characters; they lay out only what they show.
+      control = new LongTextBox(parent);
       break;
     case ControlKind::kButton: {
       auto* button = new QPushButton(caption, parent);
@@ -115,7 +108,7 @@ Form1::Form1(std::string digit_text, QWidget* parent)
     previous = control;
   }
   // Enter in either text box runs the search, as the search key does.
-  connect(search_box_, &QLineEdit::returnPressed, this, &Form1::Search);
+  connect(search_box_, &LongTextBox::ReturnPressed, this, &Form1::Search);
   connect(display_, &LongTextBox::ReturnPressed, this, &Form1::Search);
   DescribeSearchBoxByResult(*search_box_, *search_result_);
   announcement_ = new ResultAnnouncement(this);
@@ -129,7 +122,7 @@ Form1::Form1(std::string digit_text, QWidget* parent)
 void Form1::SetUp(const ControlPlace& place, QWidget* control) {
   auto* label = qobject_cast<QLabel*>(control);
   auto* button = qobject_cast<QPushButton*>(control);
-  auto* text_box = qobject_cast<QLineEdit*>(control);
+  auto* text_box = qobject_cast<LongTextBox*>(control);
   switch (place.role) {
     case ControlRole::kLabel:
       break;
@@ -145,7 +138,8 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
     }
     case ControlRole::kSearchBox:
       search_box_ = text_box;
-      new UndoHistoryBound(text_box);
+      // A longer sequence than the digit text itself cannot be found.
+      search_box_->SetMaxLength(static_cast<qsizetype>(digit_text_.size()));
       break;
     case ControlRole::kSearchKey:
       connect(button, &QPushButton::clicked, this, &Form1::Search);
@@ -170,12 +164,12 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
       break;
     }
     case ControlRole::kDisplay: {
-      display_ = qobject_cast<LongTextBox*>(control);
+      display_ = text_box;
       SetUpDisplay(display_);
       // Owned by the display, it follows the display's text from here on.
       new DisplayFont(display_);
       // The display's own limit cuts typing and pastes to the room left before they go in; the
-      // program's texts may be longer (see ShowDisplay). It bounds its undo history itself.
+      // program's texts may be longer, and typing then takes nothing.
       display_->SetMaxLength(kDisplayTypingLimit);
       break;
     }
@@ -225,9 +219,6 @@ bool Form1::ShowDisplay(const std::string& text, CursorAt cursor) {
   } else {
     display_->SetCursorPosition(cursor_position);
   }
-  // The user may type up to the limit, or up to the length of the program's own latest text
-  // when that is longer (π with digits appended). The limit bounds only typing and pasting.
-  display_->SetMaxLength(std::max(kDisplayTypingLimit, shown.size()));
   return changed;
 }
 
@@ -238,10 +229,11 @@ void Form1::ShowWarning(std::string_view text) {
 }
 
 void Form1::Search() {
-  const std::string typed = search_box_->text().toStdString();
-  const std::string sentence = SearchDigits(typed, digit_text_, sep_);
-  ShowSearchResult(*search_result_, FromUtf8(sentence));
-  const QString spoken = FromUtf8(SpokenSearchResult(sentence, typed));
+  const DigitSearchResult result =
+      SearchDigits(search_box_->Text().toStdString(), digit_text_, sep_);
+  ShowSearchResult(*search_result_, FromUtf8(ResultSentence(result)),
+                   result.NamesSequence() ? static_cast<qsizetype>(result.typed.size()) : 0);
+  const QString spoken = FromUtf8(SpokenSearchResult(result));
   announcement_->Announce(search_result_, spoken);
   UpdateSearchBoxDescription(*search_box_, spoken);
 }

@@ -9,7 +9,6 @@
 #include "calculator/pi_key.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace zirkulon {
 
@@ -27,6 +26,7 @@ class Form1 : public QWidget {
   explicit Form1(std::string digit_text, QWidget* parent = nullptr);
 
   // How many characters the user may type into the display: as many as the π key puts into it.
+  // The program's own texts may be longer (π with digits appended); they are never cut.
   static constexpr qsizetype kDisplayTypingLimit = kPiDisplayLength;
 
  private:
@@ -49,7 +49,7 @@ class Form1 : public QWidget {
   char sep_;
 
   LongTextBox* display_ = nullptr;
-  QLineEdit* search_box_ = nullptr;
+  LongTextBox* search_box_ = nullptr;
   QLabel* search_result_ = nullptr;
   ResultAnnouncement* announcement_ = nullptr;
 };

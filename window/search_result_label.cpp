@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace zirkulon {
@@ -18,9 +19,10 @@ struct LineSpan {
 };
 
 // The text broken into lines of the given width: at spaces, and inside a word only where the
-// word alone is wider than a line, as a long digit sequence is.
+// word alone is wider than a line, as a long digit sequence is. With `most_lines`, only the first
+// lines up to that many are made, and one more when the text goes on beyond them.
 std::vector<LineSpan> WrapLines(const QString& text, const QFont& font, const QLabel& label,
-                                int width) {
+                                int width, int most_lines = std::numeric_limits<int>::max()) {
   QTextLayout layout(text, font, &label);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -30,9 +32,27 @@ std::vector<LineSpan> WrapLines(const QString& text, const QFont& font, const QL
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(width);
     lines.push_back({line.textStart(), line.textLength()});
+    if (std::ssize(lines) > most_lines) break;
   }
   layout.endLayout();
   return lines;
+}
+
+// The first lines of a long text, up to `most_lines` and one more where the text goes on, made
+// from its start alone. A start that breaks into more lines than that breaks as the whole text
+// does in all but its last line: each of the others ends before a word that did not fit, and the
+// whole word fits no better.
+std::vector<LineSpan> FirstLines(const QString& text, const QFont& font, const QLabel& label,
+                                 int width, int most_lines) {
+  const QFontMetrics metrics(font, &label);
+  // Few characters are narrower than half an average one.
+  const qsizetype per_line = width / std::max(1, metrics.averageCharWidth() / 2) + 1;
+  for (qsizetype length = (most_lines + 1) * per_line;; length *= 2) {
+    if (length >= text.size()) return WrapLines(text, font, label, width, most_lines);
+    if (text[length - 1].isHighSurrogate()) ++length;
+    std::vector<LineSpan> lines = WrapLines(text.left(length), font, label, width, most_lines);
+    if (std::ssize(lines) > most_lines) return lines;
+  }
 }
 
 // How many lines the label's place holds, one under the other, as the label lays them out.
@@ -61,15 +81,14 @@ constexpr int kTooltipSequenceLines = 8;
 // The tooltip of a cut sentence: broken into lines of a readable width, the typed sequence at
 // its start shortened in the middle, behind a "…", when it would fill more lines than can be
 // read at a glance.
-QString TooltipText(const QLabel& label, const QString& sentence) {
+QString TooltipText(const QLabel& label, const QString& sentence, qsizetype sequence_length) {
   const QFont font = QToolTip::font();
   const QFontMetrics metrics(font, &label);
   int width = metrics.averageCharWidth() * kTooltipCharacters;
   if (const QScreen* screen = label.screen()) {
     width = std::min(width, screen->availableGeometry().width() / 2);
   }
-  qsizetype sequence_end = sentence.indexOf(QLatin1Char(' '));
-  if (sequence_end < 0) sequence_end = sentence.size();
+  const qsizetype sequence_end = std::clamp<qsizetype>(sequence_length, 0, sentence.size());
   QString sequence = sentence.left(sequence_end);
   // Eliding measures the whole text: it is given only twice as much of either end of a long
   // sequence as the lines hold, and elides the middle, where the two ends meet.
@@ -94,24 +113,27 @@ void PrepareSearchResultLabel(QLabel& label) {
   label.setWordWrap(false);
 }
 
-void ShowSearchResult(QLabel& label, const QString& sentence) {
+void ShowSearchResult(QLabel& label, const QString& sentence, qsizetype sequence_length) {
   const QRect place = label.contentsRect();
   const int fitting_lines = FittingLineCount(label);
-  const std::vector<LineSpan> lines = WrapLines(sentence, label.font(), label, place.width());
+  const std::vector<LineSpan> lines =
+      FirstLines(sentence, label.font(), label, place.width(), fitting_lines);
   const bool cut = std::ssize(lines) > fitting_lines;
 
   QStringList shown;
   for (const LineSpan& line : lines) {
     if (shown.size() + 1 == fitting_lines && cut) {
-      // The last line that fits takes the rest of the sentence, up to a "…" at the edge.
-      shown << label.fontMetrics().elidedText(sentence.mid(line.start), Qt::ElideRight,
-                                              place.width());
+      // The last line that fits takes the rest of the sentence, up to a "…" at the edge. It is
+      // given what the next line starts with too, which is more than fits.
+      const LineSpan& next = lines[static_cast<std::size_t>(fitting_lines)];
+      const QString rest = sentence.mid(line.start, next.start + next.length - line.start);
+      shown << label.fontMetrics().elidedText(rest, Qt::ElideRight, place.width());
       break;
     }
     shown << WithoutTrailingSpaces(sentence.mid(line.start, line.length));
   }
   label.setText(shown.join(QLatin1Char('\n')));
-  label.setToolTip(cut ? TooltipText(label, sentence) : QString());
+  label.setToolTip(cut ? TooltipText(label, sentence, sequence_length) : QString());
   label.setAccessibleName(sentence);
 }
 

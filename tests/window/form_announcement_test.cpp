@@ -35,7 +35,7 @@ class FormAnnouncementTest : public FormTestCase {
     if (announcement == nullptr) qFatal("no announcement");
     return *announcement;
   }
-  QLineEdit* SearchBox() { return Control<QLineEdit>(form(), "Sucheingabe"); }
+  zirkulon::LongTextBox* SearchBox() { return SearchBoxOf(form()); }
   QLabel* SearchResult() { return Control<QLabel>(form(), "Suchausgabe"); }
 
  private slots:
@@ -126,7 +126,7 @@ class FormAnnouncementTest : public FormTestCase {
     QTest::keyClick(SearchBox(), Qt::Key_Return);
     QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
     QCOMPARE(Told(spy), QStringList(3, kFound));
-    SearchBox()->selectAll();
+    SearchBox()->SelectAll();
     QTest::keyClicks(SearchBox(), "9999999");
     QTest::keyClick(SearchBox(), Qt::Key_Return);
     QCOMPARE(Told(spy).mid(3), QStringList{kNotFound});
@@ -139,7 +139,7 @@ class FormAnnouncementTest : public FormTestCase {
   // The label shows a long sequence in full where it can, and holds all of it for screen readers;
   // what they are told names its start and its length.
   void aLongSequenceIsToldByItsStartAndLength() {
-    SearchBox()->setText(kLongSequence);
+    SearchBox()->SetText(kLongSequence);
     QSignalSpy spy(&Announcement(), &zirkulon::ResultAnnouncement::Announced);
     QTest::keyClick(SearchBox(), Qt::Key_Return);
     QCOMPARE(Told(spy), QStringList{kLongSequenceNotFoundSpoken});
@@ -200,7 +200,7 @@ class FormAnnouncementTest : public FormTestCase {
     QTest::keyClicks(SearchBox(), "14159");
     QTest::keyClick(SearchBox(), Qt::Key_Return);
     QCOMPARE(box->text(QAccessible::Description), kFound);
-    SearchBox()->setText(kLongSequence);
+    SearchBox()->SetText(kLongSequence);
     QTest::keyClick(SearchBox(), Qt::Key_Return);
     QCOMPARE(box->text(QAccessible::Description), kLongSequenceNotFoundSpoken);
     QCOMPARE(box->text(QAccessible::Name), "Ziffernfolge");
@@ -247,14 +247,14 @@ class FormAnnouncementTest : public FormTestCase {
     QCOMPARE(reading->textAtOffset(2, QAccessible::CharBoundary, &start, &end), "1");
     QCOMPARE(start, 2);
     reading->setSelection(0, 1, 3);
-    QCOMPARE(SearchBox()->selectedText(), "41");
+    QCOMPARE(SearchBox()->SelectedText(), "41");
     QCOMPARE(reading->selectionCount(), 1);
     reading->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(1, 3));
     reading->removeSelection(0);
     QCOMPARE(reading->selectionCount(), 0);
     reading->setCursorPosition(2);
-    QCOMPARE(SearchBox()->cursorPosition(), 2);
+    QCOMPARE(SearchBox()->CursorPosition(), 2);
     // A character's place, and the character at a place, on the screen.
     const QRect third = reading->characterRect(2);
     QVERIFY(!third.isEmpty());
@@ -265,14 +265,14 @@ class FormAnnouncementTest : public FormTestCase {
     QAccessibleEditableTextInterface* editing = box->editableTextInterface();
     QVERIFY(editing != nullptr);
     editing->insertText(0, "9");
-    QCOMPARE(SearchBox()->text(), "914159");
+    QCOMPARE(SearchBox()->Text(), "914159");
     editing->deleteText(0, 1);
-    QCOMPARE(SearchBox()->text(), "14159");
+    QCOMPARE(SearchBox()->Text(), "14159");
     editing->replaceText(1, 4, "2");
-    QCOMPARE(SearchBox()->text(), "129");
-    QVERIFY(SearchBox()->isUndoAvailable());
+    QCOMPARE(SearchBox()->Text(), "129");
+    QVERIFY(SearchBox()->IsUndoAvailable());
     box->setText(QAccessible::Value, "3");
-    QCOMPARE(SearchBox()->text(), "3");
+    QCOMPARE(SearchBox()->Text(), "3");
 #endif
   }
 };

@@ -2,11 +2,13 @@
 // the end of a text too long for the display, the whole text for screen readers, and the result
 // sentence whole or visibly cut.
 #include <QAccessible>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QToolTip>
 #include <algorithm>
 
@@ -57,13 +59,13 @@ VisiblePart Visible(zirkulon::LongTextBox* display_box) {
 }
 
 void Search(Form1& form, const QString& typed) {
-  QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), typed);
+  QTest::keyClicks(SearchBoxOf(form), typed);
   QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
 }
 
 // Types into the search box, as a paste does, and searches.
 void Enter(Form1& form, const QString& typed) {
-  Control<QLineEdit>(form, "Sucheingabe")->insert(typed);
+  SearchBoxOf(form)->ReplaceText(SearchBoxOf(form)->CursorPosition(), 0, typed);
   QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
 }
 
@@ -77,7 +79,44 @@ void LongSequences() {
   QTest::addColumn<int>("length");
   QTest::newRow("200 digits") << 200;
   QTest::newRow("300 digits") << 300;
-  QTest::newRow("32,767 digits, pasted") << 32767;
+  // As many characters as the digit text holds: a longer sequence cannot be found.
+  QTest::newRow("the whole box, pasted") << static_cast<int>(zirkulon::kBuiltPiPlaces + 2);
+}
+
+// The label's lines as they are when the whole sentence is laid out at the label's width, the
+// last one that fits cut behind a "…" when more would follow.
+QString WholeSentenceLines(QLabel* label, const QString& sentence) {
+  const QRect place = label->contentsRect();
+  QTextLayout layout(sentence, label->font(), label);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QList<QPair<int, int>> lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(place.width());
+    lines.append({line.textStart(), line.textLength()});
+  }
+  layout.endLayout();
+  const QFontMetrics metrics = label->fontMetrics();
+  // As many lines as the label's place holds, one under the other.
+  const auto height = [&](int count) {
+    return metrics.boundingRect(place, int(label->alignment()), QStringList(count, "0").join('\n'))
+        .height();
+  };
+  int fitting = 1;
+  while (height(fitting + 1) <= place.height()) ++fitting;
+  QStringList shown;
+  for (const auto& [start, length] : lines) {
+    if (shown.size() + 1 == fitting && lines.size() > fitting) {
+      shown << metrics.elidedText(sentence.mid(start), Qt::ElideRight, place.width());
+      break;
+    }
+    QString line = sentence.mid(start, length);
+    while (line.endsWith(' ')) line.chop(1);
+    shown << line;
+  }
+  return shown.join('\n');
 }
 
 QWidget* ShownTooltip() {
@@ -272,6 +311,23 @@ class FormDisplayTest : public FormTestCase {
     QVERIFY(QString(sentence).remove(' ').startsWith(shown.remove('\n').remove(' ')));
   }
 
+  // The label lays out only the lines it shows, and they break as the whole sentence would: also
+  // where the sentence just fills its lines, and the words after the sequence decide the breaks.
+  void searchSentenceBreaksAsTheWholeSentenceWould() {
+    Form1& form = this->form();
+    auto* label = Control<QLabel>(form, "Suchausgabe");
+    QStringList sequences;
+    for (int length = 40; length <= 160; length += 3) sequences << DigitRun(length);
+    for (int length = 60; length <= 130; length += 5) {
+      sequences << QString::fromStdString(digits().substr(2, length));  // found at place 1
+    }
+    for (const QString& typed : sequences) {
+      SearchBoxOf(form)->SetText({});
+      Enter(form, typed);
+      QCOMPARE(label->text(), WholeSentenceLines(label, label->accessibleName()));
+    }
+  }
+
   // The tooltip of a cut sentence, as the label shows it when the mouse rests on it: lines of
   // about 60 characters, all of it on the screen, a very long sequence shortened in its middle.
   void tooltipOfACutSentenceIsReadable_data() { LongSequences(); }
@@ -315,6 +371,48 @@ class FormDisplayTest : public FormTestCase {
       QVERIFY(flat.size() - cut > 100 + QString("wurdenicht").size());
     }
     QToolTip::hideText();
+  }
+
+  // The search box takes as many characters as the digit text holds, also from a paste, and the
+  // whole of it is searched.
+  void theSearchBoxTakesTheDigitTextsLength() {
+    Form1& form = this->form();
+    zirkulon::LongTextBox* search_box = SearchBoxOf(form);
+    QApplication::clipboard()->setText(QString(60000, '1'));
+    search_box->setFocus();
+    search_box->Paste();
+    QCOMPARE(search_box->Text().size(), qsizetype(digits().size()));
+    search_box->SetText(QString::fromStdString(digits()));
+    QTest::keyClick(search_box, Qt::Key_End);
+    QTest::keyClicks(search_box, "9");
+    QCOMPARE(search_box->Text(), QString::fromStdString(digits()));
+    // The whole digit text, where the full stop is the separator, is found at its start.
+    QLocale::setDefault(kEnglish);
+    Form1 english(digits());
+    QLocale::setDefault(kGerman);
+    SearchBoxOf(english)->SetText(QString::fromStdString(digits()));
+    QTest::mouseClick(Control<QPushButton>(english, "Command1"), Qt::LeftButton);
+    QCOMPARE(Control<QLabel>(english, "Suchausgabe")->accessibleName(),
+             QString::fromStdString(FoundAt(digits(), -1)));
+  }
+
+  // The user types at most as many characters as the π key shows; a longer text of the
+  // program's, π with a digit appended, stays whole, and typing into it takes nothing.
+  void typingStopsAtTheDisplaysLimit() {
+    Form1& form = this->form();
+    zirkulon::LongTextBox* display_box = DisplayOf(form);
+    ClickKeys(form, {"π", "7"});
+    QCOMPARE(display_box->Text().size(), kPiTextLength + 1);
+    display_box->setFocus();
+    QTest::keyClick(display_box, Qt::Key_End);
+    QTest::keyClick(display_box, Qt::Key_Backspace);
+    QCOMPARE(display_box->Text().size(), kPiTextLength);
+    QTest::keyClicks(display_box, "12");
+    QCOMPARE(display_box->Text().size(), kPiTextLength);
+    QTest::keyClick(display_box, Qt::Key_Backspace);
+    QTest::keyClicks(display_box, "12");
+    QCOMPARE(display_box->Text().size(), kPiTextLength);
+    QVERIFY(display_box->Text().endsWith('1'));
   }
 
   // The result may take the band below its line, where no other control is.

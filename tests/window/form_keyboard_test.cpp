@@ -21,7 +21,7 @@ class FormKeyboardTest : public FormTestCase {
  private slots:
   void focusStartsInTheSearchBox() {
     Form1& form = this->form();
-    QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>(form, "Sucheingabe"));
+    QCOMPARE(QApplication::focusWidget(), SearchBoxOf(form));
   }
 
   void tabWalksTheWholeOrderAndWrapsAround() {
@@ -74,7 +74,7 @@ class FormKeyboardTest : public FormTestCase {
 
   void enterOnTheSearchKeySearches() {
     Form1& form = this->form();
-    QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), "9");
+    QTest::keyClicks(SearchBoxOf(form), "9");
     auto* search = Control<QPushButton>(form, "Command1");
     search->setFocus();
     QTest::keyClick(search, Qt::Key_Return);
@@ -101,14 +101,14 @@ class FormKeyboardTest : public FormTestCase {
     QFETCH(QString, focused);
     Form1& form = this->form();
     ClickKeys(form, {"4", "2"});
-    QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), "123");
+    QTest::keyClicks(SearchBoxOf(form), "123");
     auto* widget = Control<QWidget>(form, qPrintable(focused));
     widget->setFocus();
     QTest::keyClick(widget, Qt::Key_Escape);
     QVERIFY(form.isVisible());
     QCOMPARE(QApplication::focusWidget(), widget);
     QCOMPARE(DisplayOf(form)->Text(), "42,");
-    QCOMPARE(Control<QLineEdit>(form, "Sucheingabe")->text(), "123");
+    QCOMPARE(SearchBoxOf(form)->Text(), "123");
     QCOMPARE(Control<QLabel>(form, "Suchausgabe")->text(), "Ziffer eingeben!");
   }
 

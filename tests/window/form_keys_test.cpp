@@ -111,7 +111,7 @@ class FormKeysTest : public FormTestCase {
     QFETCH(QString, typed);
     QFETCH(QString, result);
     Form1& form = this->form();
-    QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), typed);
+    QTest::keyClicks(SearchBoxOf(form), typed);
     QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
     auto* label = Control<QLabel>(form, "Suchausgabe");
     QCOMPARE(label->text(), result);
@@ -122,7 +122,7 @@ class FormKeysTest : public FormTestCase {
   // One of the longest sentences, five typed digits found at a five-digit place, fits the label.
   void searchResultFitsItsLabel() {
     Form1& form = this->form();
-    QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), "12345");
+    QTest::keyClicks(SearchBoxOf(form), "12345");
     QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
     auto* label = Control<QLabel>(form, "Suchausgabe");
     QCOMPARE(label->text(), "12345 wurde an der 49702. Stelle nach dem Komma gefunden.");
@@ -138,7 +138,7 @@ class FormKeysTest : public FormTestCase {
     QFETCH(QString, text_box);
     Form1& form = this->form();
     ClickKeys(form, {"π", "7"});
-    QTest::keyClicks(Control<QLineEdit>(form, "Sucheingabe"), "26535");
+    QTest::keyClicks(SearchBoxOf(form), "26535");
     auto* box = Control<QWidget>(form, qPrintable(text_box));
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);

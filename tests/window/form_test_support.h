@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,6 +36,10 @@ inline LongTextBox* DisplayOf(QWidget& form) {
   return Control<LongTextBox>(form, "Readout");
 }
 
+inline LongTextBox* SearchBoxOf(QWidget& form) {
+  return Control<LongTextBox>(form, "Sucheingabe");
+}
+
 // What a text box holds, the search box or the display alike.
 struct TextBoxState {
   QString text;
@@ -44,12 +47,9 @@ struct TextBoxState {
   bool undo_available;
 };
 inline TextBoxState StateOf(QWidget* box) {
-  if (auto* line_edit = qobject_cast<QLineEdit*>(box)) {
-    return {line_edit->text(), line_edit->cursorPosition(), line_edit->isUndoAvailable()};
-  }
-  auto* display = qobject_cast<LongTextBox*>(box);
-  if (display == nullptr) qFatal("%s is no text box", qPrintable(box->objectName()));
-  return {display->Text(), display->CursorPosition(), display->IsUndoAvailable()};
+  auto* text_box = qobject_cast<LongTextBox*>(box);
+  if (text_box == nullptr) qFatal("%s is no text box", qPrintable(box->objectName()));
+  return {text_box->Text(), text_box->CursorPosition(), text_box->IsUndoAvailable()};
 }
 
 // The calculator key with this caption on the keypad ("7", "+", "x^y", "π", "C", "."), found

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -55,7 +56,7 @@ class StartUpTest : public QObject {
     QCOMPARE(errors.str(), "");
     QCOMPARE(DisplayOf(*form)->Text(), "0,");
     QCOMPARE(Control<QLabel>(*form, "Suchausgabe")->text(), "Ziffer eingeben!");
-    QCOMPARE(Control<QLineEdit>(*form, "Sucheingabe")->text(), "");
+    QCOMPARE(SearchBoxOf(*form)->Text(), "");
     // The digit text is there: π works.
     ClickKeys(*form, {"π"});
     QCOMPARE(DisplayOf(*form)->Text().size(), kPiTextLength);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "window/display/cursor_steps.h"
-#include "window/undo_history_bound.h"
 
 namespace zirkulon {
 namespace {
@@ -250,9 +249,7 @@ void EditableText::Record(std::vector<Edit> edits, qsizetype cursor_before, qsiz
   redo_.clear();
   qsizetype changed = 0;
   for (const Edit& edit : edits) changed += edit.removed.size() + edit.inserted.size();
-  // The history keeps what each step removed and inserted; a large edit would keep its
-  // characters for good, so it is not undoable and drops the history before it.
-  if (changed > UndoHistoryBound::kLargeEdit) {
+  if (changed > kLargeEdit) {
     ClearHistory();
     return;
   }

@@ -64,6 +64,11 @@ enum class EditCommand {
 
 class EditableText {
  public:
+  // The history keeps what each step removed and inserted; an edit of more characters than this
+  // would keep them for as long as the text lives, so it is not undoable and drops the history
+  // before it. Smaller edits, typing among them, stay undoable.
+  static constexpr qsizetype kLargeEdit = 1000;
+
   // A program's text, with the cursor at `cursor`: nothing before it can be undone, and the limit
   // does not cut it.
   void SetText(const QString& text, qsizetype cursor);
