@@ -394,31 +394,24 @@ long ResidentKiB() {
 void SearchLongSequence(benchmark::State& state) {
   ShownForm shown;
   const auto length = static_cast<int>(state.range(0));
-  Control<QLineEdit>(shown.form, "Sucheingabe")
-      ->setText(QString("1234567890").repeated(length / 10 + 1).left(length));
+  Control<zirkulon::LongTextBox>(shown.form, "Sucheingabe")
+      ->SetText(QString("1234567890").repeated(length / 10 + 1).left(length));
   auto* search_key = Control<QPushButton>(shown.form, "Command1");
   for (auto _ : state) search_key->click();
 }
-BENCHMARK(SearchLongSequence)->Arg(300)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SearchLongSequence)->Arg(300)->Arg(32767)->Arg(50002)->Unit(benchmark::kMicrosecond);
 
 // Pastes the clipboard over the whole text of a text box: the search box or the display.
-void PasteOverAll(QWidget* box) {
-  if (auto* line_edit = qobject_cast<QLineEdit*>(box)) {
-    line_edit->selectAll();
-    line_edit->paste();
-  } else if (auto* display = qobject_cast<zirkulon::LongTextBox*>(box)) {
-    display->SelectAll();
-    display->Paste();
-  } else {
-    std::abort();
-  }
+void PasteOverAll(zirkulon::LongTextBox* box) {
+  box->SelectAll();
+  box->Paste();
 }
 
 // What a number of pastes of a full display's digits over the whole text of a text box, then "+",
 // leave behind in memory: the growth of the resident set is reported as growth_KiB.
 void RepeatedPastes(benchmark::State& state, const char* text_box) {
   ShownForm shown;
-  auto* box = Control<QWidget>(shown.form, text_box);
+  auto* box = Control<zirkulon::LongTextBox>(shown.form, text_box);
   QGuiApplication::clipboard()->setText(QString(kLimit, u'7'));
   const long before = ResidentKiB();
   for (auto _ : state) {
