@@ -135,6 +135,14 @@ inline constexpr ControlPlace kControlPlaces[] = {
     // clang-format on
 };
 
+// The place of a key of the keypad.
+constexpr const ControlPlace& PlaceOf(const Key& key) {
+  for (const ControlPlace& place : kControlPlaces) {
+    if (place.key == key) return place;
+  }
+  return kControlPlaces[0];  // not reached: every key has its place in the table
+}
+
 // A control's caption: a key's comes from the keypad.
 constexpr std::string_view CaptionOf(const ControlPlace& place) {
   return place.key ? CaptionOf(*place.key) : place.caption;

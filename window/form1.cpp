@@ -201,11 +201,12 @@ void Form1::PressCalculatorKey(const Key& key) {
   const bool typing =
       std::holds_alternative<DigitKey>(key) || std::holds_alternative<DecimalPointKey>(key);
   const bool changed = ShowDisplay(outcome.display, typing ? CursorAt::kEnd : CursorAt::kStart);
-  // A refusal was read out with its box; the operand it leaves in the display is not told on top
-  // of it.
-  if (changed && outcome.warning.empty()) {
-    announcement_->Announce(display_, FromUtf8(SpokenText(outcome.display)));
-  }
+  // Every press is answered, a refusal once its box is closed: with the operand it left.
+  const auto* op = std::get_if<Operator>(&key);
+  const bool waits = op != nullptr && *op != Operator::kEquals && outcome.warning.empty();
+  const std::string_view waiting_operator = waits ? PlaceOf(key).accessible_name : "";
+  announcement_->Announce(display_,
+                          FromUtf8(SpokenKeyAnswer(outcome.display, changed, waiting_operator)));
 }
 
 bool Form1::ShowDisplay(const std::string& text, CursorAt cursor) {
@@ -240,6 +241,7 @@ void Form1::Search() {
 
 void Form1::CopyDisplay() {
   QGuiApplication::clipboard()->setText(display_->Text());
+  announcement_->Announce(display_, FromUtf8(SpokenCopy(display_->Text().toStdString())));
 }
 
 }  // namespace zirkulon

@@ -33,6 +33,18 @@ std::string SpokenText(std::string_view text) {
          " Zeichen)";
 }
 
+std::string SpokenKeyAnswer(std::string_view display, bool display_changed,
+                            std::string_view waiting_operator) {
+  if (waiting_operator.empty()) return SpokenText(display);
+  std::string answer(waiting_operator);
+  if (display_changed) answer += ", " + SpokenText(display);
+  return answer;
+}
+
+std::string SpokenCopy(std::string_view display) {
+  return "In die Zwischenablage kopiert: " + SpokenText(display);
+}
+
 std::string SpokenSearchResult(const DigitSearchResult& result) {
   return ResultSentence(result, SpokenText(result.typed));
 }

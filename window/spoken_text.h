@@ -19,6 +19,16 @@ inline constexpr std::size_t kSpokenStartLength = 16;
 // "…" and its count of characters: «3,14159265358979… (50.000 Zeichen)».
 std::string SpokenText(std::string_view text);
 
+// What a screen reader is told after a key of the calculator, so that every press is answered:
+// the display, bounded as SpokenText bounds it. An operator key that waits for the next number
+// (`waiting_operator` its name, else empty) says its name first, and the display only where it
+// changed it: «Plus», «Plus, 8».
+std::string SpokenKeyAnswer(std::string_view display, bool display_changed,
+                            std::string_view waiting_operator);
+
+// What a screen reader is told when the display was copied: «In die Zwischenablage kopiert: 15».
+std::string SpokenCopy(std::string_view display);
+
 // The result sentence of a search with the typed sequence in it bounded as SpokenText bounds it:
 // «1234567890123456… (100 Zeichen) wurde nicht in den ersten 50.000 Stellen gefunden!».
 std::string SpokenSearchResult(const DigitSearchResult& result);

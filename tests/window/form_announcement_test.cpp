@@ -39,33 +39,55 @@ class FormAnnouncementTest : public FormTestCase {
   QLabel* SearchResult() { return Control<QLabel>(form(), "Suchausgabe"); }
 
  private slots:
-  // Each key that changes the display tells what it now shows, once; a key that leaves it as it
-  // was tells nothing.
-  void keysTellTheDisplayWhenTheyChangeIt_data() {
+  // Every key is answered once: with what the display now shows, changed or not; an operator
+  // that waits for the next number with its name, and the display where it changed it.
+  void everyKeyIsAnswered_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("told");
     QTest::newRow("12 + 3 =") << QStringList{"1", "2", "+", "3", "="}
-                              << QStringList{"1,", "12,", "3,", "15"};
+                              << QStringList{"1,", "12,", "Plus", "3,", "15"};
     QTest::newRow("= again") << QStringList{"1", "2", "+", "3", "=", "="}
-                             << QStringList{"1,", "12,", "3,", "15"};
-    QTest::newRow("a second point") << QStringList{"1", ".", ".", "5"} << QStringList{"1,", "1,5"};
-    QTest::newRow("clear at the start") << QStringList{"C"} << QStringList{};
+                             << QStringList{"1,", "12,", "Plus", "3,", "15", "15"};
+    QTest::newRow("an operator showing a result")
+        << QStringList{"5", "+", "3", "X"} << QStringList{"5,", "Plus", "3,", "Mal, 8"};
+    QTest::newRow("a second point")
+        << QStringList{"1", ".", ".", "5"} << QStringList{"1,", "1,", "1,", "1,5"};
+    QTest::newRow("clear at the start") << QStringList{"C"} << QStringList{"0,"};
     QTest::newRow("clear after a number") << QStringList{"4", "C"} << QStringList{"4,", "0,"};
-    QTest::newRow("the sign") << QStringList{"-", "5"} << QStringList{"-0,", "-5,"};
+    QTest::newRow("the sign") << QStringList{"-", "5"} << QStringList{"Minus, -0,", "-5,"};
     QTest::newRow("power") << QStringList{"2", "x^y", "1", "0", "="}
-                           << QStringList{"2,", "1,", "10,", "1024"};
+                           << QStringList{"2,", "Potenz", "1,", "10,", "1024"};
     QTest::newRow("π, bounded") << QStringList{"π"} << QStringList{kPiSpoken};
     QTest::newRow("π and a digit")
         << QStringList{"π", "7"}
         << QStringList{kPiSpoken, "3,14159265358979… " + SpokenLength(kPiTextLength + 1)};
-    QTest::newRow("π twice") << QStringList{"π", "π"} << QStringList{kPiSpoken};
+    QTest::newRow("π twice") << QStringList{"π", "π"} << QStringList{kPiSpoken, kPiSpoken};
+    QTest::newRow("π as an operand")
+        << QStringList{"π", "/"} << QStringList{kPiSpoken, "Geteilt durch"};
   }
-  void keysTellTheDisplayWhenTheyChangeIt() {
+  void everyKeyIsAnswered() {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, told);
     QSignalSpy spy(&Announcement(), &zirkulon::ResultAnnouncement::Announced);
     ClickKeys(form(), keys);
     QCOMPARE(Told(spy), told);
+  }
+
+  // Copying the display is answered with what was copied, bounded.
+  void copyingIsAnswered_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a number") << QStringList{"1", "5"} << "In die Zwischenablage kopiert: 15,";
+    QTest::newRow("π") << QStringList{"π"} << "In die Zwischenablage kopiert: " + kPiSpoken;
+  }
+  void copyingIsAnswered() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, told);
+    Form1& form = this->form();
+    ClickKeys(form, keys);
+    QSignalSpy spy(&Announcement(), &zirkulon::ResultAnnouncement::Announced);
+    QTest::mouseClick(Control<QPushButton>(form, "Kopieren"), Qt::LeftButton);
+    QCOMPARE(Told(spy), QStringList{told});
   }
 
   // As a keyboard user presses a key: the focus on it, the space bar.
@@ -80,19 +102,21 @@ class FormAnnouncementTest : public FormTestCase {
     QCOMPARE(QApplication::focusWidget(), equals);
   }
 
-  // A refusal is read out with its box; the operand it leaves in the display is not told too,
-  // neither while the box is open nor after.
-  void aRefusalIsToldByItsBoxAlone_data() {
+  // A refusal is read out with its box; the operand it leaves in the display is told once the
+  // box is closed, never while it is open.
+  void aRefusalIsToldByItsBoxThenTheDisplay_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("told");
     QTest::addColumn<QString>("box");
-    QTest::newRow("division by zero") << QStringList{"7", "/", "0"} << QStringList{"7,", "0,"}
-                                      << "Division durch Null ist nicht möglich";
+    QTest::newRow("division by zero")
+        << QStringList{"7", "/", "0"} << QStringList{"7,", "Geteilt durch", "0,"}
+        << "Division durch Null ist nicht möglich";
     QTest::newRow("root of a negative number")
-        << QStringList{"-", "8", "x^y", "0", ".", "5"} << QStringList{"-0,", "-8,", "0,", "0,5"}
+        << QStringList{"-", "8", "x^y", "0", ".", "5"}
+        << QStringList{"Minus, -0,", "-8,", "Potenz", "0,", "0,", "0,5"}
         << "Wurzel aus negativer Zahl nicht möglich";
   }
-  void aRefusalIsToldByItsBoxAlone() {
+  void aRefusalIsToldByItsBoxThenTheDisplay() {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, told);
     QFETCH(QString, box);
@@ -111,8 +135,9 @@ class FormAnnouncementTest : public FormTestCase {
     QVERIFY(watchdog().Expected().seen);
     QCOMPARE(watchdog().Expected().text, box);
     QCOMPARE(told_while_open, QStringList{});
-    QCOMPARE(Told(spy), told);
-    QVERIFY(DisplayOf(form)->Text() != "0,");  // the display did change: to the first operand
+    // The display changed to the first operand, and that is told.
+    QVERIFY(DisplayOf(form)->Text() != "0,");
+    QCOMPARE(Told(spy), told + QStringList{DisplayOf(form)->Text()});
   }
 
   // Every search tells its sentence, also the same one again, whatever starts it; typing tells
@@ -178,13 +203,13 @@ class FormAnnouncementTest : public FormTestCase {
     watch.count = &appeared;
     notice->installEventFilter(&watch);
     ClickKeys(form, {"1", "2", "+", "3", "="});
-    QCOMPARE(appeared, 4);
+    QCOMPARE(appeared, 5);
     QCOMPARE(accessible->text(QAccessible::Name), "15");
     QVERIFY(notice->isVisible());
     QTest::keyClicks(SearchBox(), "14159");
     QTest::keyClick(SearchBox(), Qt::Key_Return);
     QTest::keyClick(SearchBox(), Qt::Key_Return);
-    QCOMPARE(appeared, 6);
+    QCOMPARE(appeared, 7);
     QCOMPARE(accessible->text(QAccessible::Name), kFound);
 #endif
   }

@@ -7,10 +7,11 @@ works it: Tab until the focus is on a key, Space to press it; typing and Enter i
 PI_PLACES is the count of π's places as German writes it («50.000»): the places the search goes
 through, and the length of the π key's text.
 
-Checks that each key that changes the display, and each search, tells what the display or the
-result label now says, once: as an announcement from Qt 6.8 on, before that as a notification that
-appears with the text as its name. The π key tells a bounded text; a refusal tells nothing besides
-its box; typing tells nothing. From Qt 6.6 on the search box is described by the result label,
+Checks that each key and each search tells what the display or the result label now says, once:
+as an announcement from Qt 6.8 on, before that as a notification that appears with the text as
+its name. An operator key that waits for the next number tells its name; the π key tells a
+bounded text; a refusal tells nothing while its box is open, and the display once it is closed;
+typing tells nothing. From Qt 6.6 on the search box is described by the result label,
 before that its description is the last sentence.
 Prints what it heard; exits 1 on the first difference.
 """
@@ -120,7 +121,7 @@ def main():
     # Mal, Minus, Plus, Gleich, Komma, 0, ...
     press("1", "1", "Tab", ["1,"])
     press("2", "2", "shift+Tab", ["12,"])
-    press("Plus", "Plus", "Tab", [])
+    press("Plus", "Plus", "Tab", ["Plus"])
     press("3", "3", "shift+Tab", ["3,"])
     press("Gleich (12 + 3 =)", "Gleich", "Tab", ["15"])
 
@@ -133,7 +134,7 @@ def main():
 
     press("Löschen", "Löschen", "Tab", ["0,"])
     press("7", "7", "Tab", ["7,"])
-    press("Geteilt durch", "Geteilt durch", "Tab", [])
+    press("Geteilt durch", "Geteilt durch", "Tab", ["Geteilt durch"])
     press("0", "0", "Tab", ["0,"])
     focus_to("Gleich", "shift+Tab")
     heard = heard_after(lambda: key("space"), False, settle=2.0)
@@ -141,7 +142,7 @@ def main():
     if box is None or find(box, lambda node: node.name == REFUSAL) is None:
         fail("7 / 0 =: no box that says «%s»" % REFUSAL)
     expect_told("Gleich (7 / 0 =), box open", heard, [])
-    expect_told("Return closes the box", heard_after(lambda: key("Return"), False), [])
+    expect_told("Return closes the box", heard_after(lambda: key("Return"), True), ["7,"])
     # Without a window manager nobody gives the window its focus back; the key keeps Qt's.
     subprocess.run(["xdotool", "search", "--name", "^%s$" % WINDOW_TITLE,
                     "windowfocus", "--sync"], check=True)

@@ -64,6 +64,29 @@ TEST(SpokenText, PiInTheDisplayIsItsStartAndItsLength) {
   EXPECT_EQ(SpokenText(pi + "7"), "3,14159265358979… " + SpokenLength(kPiDisplayLength + 1));
 }
 
+TEST(SpokenText, KeyAnswersAndCopiesBoundTheDisplay) {
+  std::string pi = BuiltDigitText().substr(0, kPiDisplayLength);
+  std::replace(pi.begin(), pi.end(), '.', ',');
+  const std::string pi_spoken = "3,14159265358979… " + SpokenLength(kPiDisplayLength);
+  struct AnswerCase {
+    std::string display;
+    bool changed;
+    std::string waiting_operator;
+    std::string spoken;
+  };
+  const AnswerCase cases[] = {
+      {"15", true, "", "15"},       {"15", false, "", "15"},  // told again, unchanged
+      {pi, true, "", pi_spoken},    {"12,", false, "Plus", "Plus"},
+      {"8", true, "Mal", "Mal, 8"}, {pi, true, "Geteilt durch", "Geteilt durch, " + pi_spoken},
+  };
+  for (const AnswerCase& c : cases) {
+    EXPECT_EQ(SpokenKeyAnswer(c.display, c.changed, c.waiting_operator), c.spoken)
+        << c.waiting_operator << " " << c.display.substr(0, 20);
+  }
+  EXPECT_EQ(SpokenCopy("0,"), "In die Zwischenablage kopiert: 0,");
+  EXPECT_EQ(SpokenCopy(pi), "In die Zwischenablage kopiert: " + pi_spoken);
+}
+
 TEST(SpokenText, SearchSentencesBoundTheTypedSequenceAlone) {
   const std::string& digits = BuiltDigitText();
   // A sequence of up to 40 digits is spoken in full, as the label shows it.
