@@ -83,18 +83,17 @@ class TextBoxAccessible : public QAccessibleWidget,
     if (index == 0) TheBox().Deselect();
   }
   void setSelection(int index, int start, int end) override {
-    if (index == 0) TheBox().Select({start, end});
+    if (index == 0) TheBox().Select(WithinText(start, end));
   }
 
   int cursorPosition() const override { return TheBox().Cursor(); }
-  void setCursorPosition(int position) override { TheBox().MoveCursor(position); }
+  void setCursorPosition(int position) override {
+    TheBox().MoveCursor(WithinText(position, position).start);
+  }
 
   QString text(int start, int end) const override {
-    const Box box = TheBox();
-    const QString& text = box.Text();
-    start = std::clamp(start, 0, static_cast<int>(text.size()));
-    end = std::clamp(end, start, static_cast<int>(text.size()));
-    return text.mid(start, end - start);
+    const TextSpan span = WithinText(start, end);
+    return TheBox().Text().mid(span.start, span.end - span.start);
   }
   int characterCount() const override { return static_cast<int>(TheBox().Text().size()); }
 
@@ -118,14 +117,28 @@ class TextBoxAccessible : public QAccessibleWidget,
     return {};
   }
 
-  void deleteText(int start, int end) override { TheBox().Replace({start, end}, {}); }
-  void insertText(int offset, const QString& text) override { TheBox().Insert(offset, text); }
+  void deleteText(int start, int end) override {
+    const TextSpan span = WithinText(start, end);
+    if (span.start < span.end) TheBox().Replace(span, {});
+  }
+  void insertText(int offset, const QString& text) override {
+    TheBox().Insert(WithinText(offset, offset).start, text);
+  }
   void replaceText(int start, int end, const QString& text) override {
-    TheBox().Replace({start, end}, text);
+    const TextSpan span = WithinText(start, end);
+    if (span.start < span.end || !text.isEmpty()) TheBox().Replace(span, text);
   }
 
  private:
   Box TheBox() const { return Box(widget()); }
+
+  // A stretch that a screen reader names, as much of it as lies in the text: both ends are moved
+  // into it, and an end before the start meets it.
+  TextSpan WithinText(int start, int end) const {
+    const int length = characterCount();
+    start = std::clamp(start, 0, length);
+    return {start, std::clamp(end, start, length)};
+  }
 };
 
 }  // namespace zirkulon

@@ -11,22 +11,28 @@ namespace {
 // Longer clusters are rare; the look-around grows until it holds the whole cluster.
 constexpr qsizetype kFirstLookAround = 16;
 
-bool IsSpace(QChar c) {
-  return c == u' ' || c == u'\t' || c == QChar::Nbsp || c == QChar::LineSeparator;
-}
+// What a word step makes of a character, as a text box's layout does.
+enum class WordClass : unsigned char { kWord, kSpace, kSeparator };
 
-// A word step reads every character of the word it crosses; one look-up in a table of the ASCII
-// characters, rather than a search through the separators, keeps that quick.
-constexpr std::array<bool, 128> kWordSeparators = [] {
-  std::array<bool, 128> separators{};
-  for (char c : std::string_view(".,?!@#$:;-<>[](){}=/+%&^*'\"`~|")) {
-    separators[static_cast<unsigned char>(c)] = true;
+// A word step reads every character of the word it crosses, 49,998 of them in π's digits; a
+// look-up in a table of the ASCII characters keeps that quick.
+constexpr std::array<WordClass, 128> kAsciiWordClasses = [] {
+  std::array<WordClass, 128> classes{};
+  classes.fill(WordClass::kWord);
+  for (char c : std::string_view(".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\")) {
+    classes[static_cast<unsigned char>(c)] = WordClass::kSeparator;
   }
-  return separators;
+  // A text box shows the control characters as spaces, and steps over them as over spaces.
+  for (int c = 0; c < 0x20; ++c) classes[c] = WordClass::kSpace;
+  classes[' '] = WordClass::kSpace;
+  return classes;
 }();
 
-bool IsWordSeparator(QChar c) {
-  return c.unicode() < kWordSeparators.size() && kWordSeparators[c.unicode()];
+// Beyond ASCII, every space of Unicode's (no-break, thin, em, ideographic, the line and paragraph
+// separators, ...) is a space, and nothing is a separator.
+WordClass ClassOf(QChar c) {
+  if (c.unicode() < kAsciiWordClasses.size()) return kAsciiWordClasses[c.unicode()];
+  return c.isSpace() ? WordClass::kSpace : WordClass::kWord;
 }
 
 // The boundary finder is given only a stretch of the text around the position. The ends of the
@@ -77,22 +83,24 @@ qsizetype CharacterStartAtOrBefore(const QString& text, qsizetype position) {
 qsizetype NextWord(const QString& text, qsizetype position) {
   const qsizetype length = text.size();
   qsizetype at = std::clamp<qsizetype>(position, 0, length);
-  if (at < length && IsWordSeparator(text[at])) {
-    while (at < length && IsWordSeparator(text[at])) ++at;
+  // A run of separators is a word of its own; a word ends at a space or a separator.
+  if (at < length && ClassOf(text[at]) == WordClass::kSeparator) {
+    while (at < length && ClassOf(text[at]) == WordClass::kSeparator) ++at;
   } else {
-    while (at < length && !IsSpace(text[at]) && !IsWordSeparator(text[at])) ++at;
+    while (at < length && ClassOf(text[at]) == WordClass::kWord) ++at;
   }
-  while (at < length && IsSpace(text[at])) ++at;
+  // The spaces after it belong to it.
+  while (at < length && ClassOf(text[at]) == WordClass::kSpace) ++at;
   return at;
 }
 
 qsizetype PreviousWord(const QString& text, qsizetype position) {
   qsizetype at = std::clamp<qsizetype>(position, 0, text.size());
-  while (at > 0 && IsSpace(text[at - 1])) --at;
-  if (at > 0 && IsWordSeparator(text[at - 1])) {
-    while (at > 0 && IsWordSeparator(text[at - 1])) --at;
+  while (at > 0 && ClassOf(text[at - 1]) == WordClass::kSpace) --at;
+  if (at > 0 && ClassOf(text[at - 1]) == WordClass::kSeparator) {
+    while (at > 0 && ClassOf(text[at - 1]) == WordClass::kSeparator) --at;
   } else {
-    while (at > 0 && !IsSpace(text[at - 1]) && !IsWordSeparator(text[at - 1])) --at;
+    while (at > 0 && ClassOf(text[at - 1]) == WordClass::kWord) --at;
   }
   return at;
 }

@@ -16,7 +16,8 @@ qsizetype PreviousCharacter(const QString& text, qsizetype position);
 qsizetype CharacterStartAtOrBefore(const QString& text, qsizetype position);
 
 // Word steps as a text box takes them: a run of separators such as "," or "-" is a word of its
-// own, and spaces after a word belong to it.
+// own, and spaces after a word belong to it. Every space of Unicode's is a space, and so is each
+// control character, which a text box shows as one.
 qsizetype NextWord(const QString& text, qsizetype position);
 qsizetype PreviousWord(const QString& text, qsizetype position);
 

@@ -1,11 +1,16 @@
 #include "window/display/editable_text.h"
 
+#include <QtGlobal>
 #include <algorithm>
 
 #include "window/display/cursor_steps.h"
 
 namespace zirkulon {
 namespace {
+
+// Before Qt 6.7 the platform's text box takes Control+Backspace's and Control+Delete's word step
+// from a selection's cursor end too; from then on it deletes a selection as it is.
+constexpr bool kWordDeletionMovesSelection = QT_VERSION < QT_VERSION_CHECK(6, 7, 0);
 
 // What fits into `room` characters, without splitting a surrogate pair.
 QStringView CutToRoom(QStringView text, qsizetype room) {
@@ -32,9 +37,8 @@ void EditableText::SetMaxLength(qsizetype max_length) {
 }
 
 void EditableText::ClearHistory() {
-  undo_.clear();
-  redo_.clear();
-  step_open_ = false;
+  history_.clear();
+  done_ = 0;
 }
 
 QString EditableText::SelectedText() const {
@@ -43,29 +47,29 @@ QString EditableText::SelectedText() const {
 
 void EditableText::MoveCursor(qsizetype position, bool mark) {
   position = std::clamp<qsizetype>(position, 0, text_.size());
-  if (position != cursor_) step_open_ = false;
+  if (position != cursor_) Separate();
   cursor_ = position;
   if (!mark) anchor_ = position;
 }
 
 void EditableText::SetSelection(qsizetype start, qsizetype length) {
-  start = std::clamp<qsizetype>(start, 0, text_.size());
-  const qsizetype end = std::clamp<qsizetype>(start + length, 0, text_.size());
-  step_open_ = false;
-  anchor_ = start;
-  cursor_ = end;
+  // A selection set whole, unlike a cursor move, leaves the undo step open.
+  anchor_ = std::clamp<qsizetype>(start, 0, text_.size());
+  cursor_ = std::clamp<qsizetype>(anchor_ + length, 0, text_.size());
 }
 
 void EditableText::SelectWordAt(qsizetype position) {
-  const qsizetype start = PreviousWord(text_, NextWord(text_, position));
+  position = std::clamp<qsizetype>(position, 0, text_.size());
+  const qsizetype start = PreviousWord(text_, std::min(position + 1, text_.size()));
   qsizetype end = NextWord(text_, start);
-  // A word's spaces stay out of it.
-  while (end > position && end > start && text_[end - 1].isSpace()) --end;
+  // A word's spaces stay out of it, unless the position is among them.
+  while (end > position && text_[end - 1].isSpace()) --end;
   MoveCursor(start, false);
   MoveCursor(end, true);
 }
 
 void EditableText::Run(EditCommand command) {
+  BeginAction();
   switch (command) {
     case EditCommand::kMoveToPreviousCharacter:
       // With a selection the cursor goes to its start rather than a character back.
@@ -73,6 +77,12 @@ void EditableText::Run(EditCommand command) {
       break;
     case EditCommand::kMoveToNextCharacter:
       MoveCursor(HasSelection() ? SelectionEnd() : NextCharacter(text_, cursor_), false);
+      break;
+    case EditCommand::kStepToPreviousCharacter:
+      MoveCursor(PreviousCharacter(text_, cursor_), false);
+      break;
+    case EditCommand::kStepToNextCharacter:
+      MoveCursor(NextCharacter(text_, cursor_), false);
       break;
     case EditCommand::kMoveToPreviousWord:
       MoveCursor(PreviousWord(text_, cursor_), false);
@@ -114,11 +124,13 @@ void EditableText::Run(EditCommand command) {
       Delete();
       break;
     case EditCommand::kDeleteToPreviousWord:
-      if (!HasSelection()) MoveCursor(PreviousWord(text_, cursor_), true);
-      Delete();
+      DeleteByWord(PreviousWord(text_, cursor_));
       break;
     case EditCommand::kDeleteToNextWord:
-      if (!HasSelection()) MoveCursor(NextWord(text_, cursor_), true);
+      DeleteByWord(NextWord(text_, cursor_));
+      break;
+    case EditCommand::kSelectPreviousWordAndDelete:
+      MoveCursor(PreviousWord(text_, cursor_), true);
       Delete();
       break;
     case EditCommand::kUndo:
@@ -128,86 +140,165 @@ void EditableText::Run(EditCommand command) {
       Redo();
       break;
   }
+  EndAction();
 }
 
 void EditableText::Type(QStringView typed) {
-  Insert(typed, Joining::kJoinsTyping);
+  BeginAction();
+  RemoveSelectedText();
+  InsertText(typed);
+  EndAction();
 }
 
 void EditableText::Paste(QStringView pasted) {
-  step_open_ = false;
-  Insert(pasted, Joining::kStandsAlone);
-}
-
-void EditableText::Backspace() {
-  if (HasSelection()) {
-    Remove(SelectionStart(), SelectionEnd(), Joining::kJoinsTyping);
-  } else if (cursor_ > 0) {
-    Remove(PreviousCodePoint(text_, cursor_), cursor_, Joining::kJoinsTyping);
-  }
-}
-
-void EditableText::Delete() {
-  if (HasSelection()) {
-    Remove(SelectionStart(), SelectionEnd(), Joining::kJoinsTyping);
-  } else if (cursor_ < text_.size()) {
-    Remove(cursor_, NextCharacter(text_, cursor_), Joining::kJoinsTyping);
-  }
+  // Nothing to paste over nothing selected is no edit, and leaves the typing's undo step open.
+  if (pasted.isEmpty() && !HasSelection()) return;
+  BeginAction();
+  Separate();
+  RemoveSelectedText();
+  InsertText(pasted);
+  Separate();
+  EndAction();
 }
 
 void EditableText::RemoveSelection() {
   if (!HasSelection()) return;
-  step_open_ = false;
-  Remove(SelectionStart(), SelectionEnd(), Joining::kStandsAlone);
+  BeginAction();
+  RemoveSelectedText();
+  Separate();
+  EndAction();
+}
+
+void EditableText::CommitInput(qsizetype replacement_start, qsizetype replacement_length,
+                               QStringView commit) {
+  BeginAction();
+  // Where the cursor goes if nothing is committed: past what the commit would have replaced.
+  qsizetype after = cursor_;
+  if (replacement_start <= 0) {
+    after += commit.size() - std::min(-replacement_start, replacement_length);
+  }
+  cursor_ = anchor_ = std::clamp<qsizetype>(cursor_ + replacement_start, 0, text_.size());
+  if (replacement_length > 0) {
+    anchor_ = std::min(cursor_ + replacement_length, text_.size());
+    RemoveSelectedText();
+  }
+  if (!commit.isEmpty()) {
+    InsertText(commit);
+  } else {
+    cursor_ = anchor_ = std::clamp<qsizetype>(after, 0, text_.size());
+  }
+  EndAction();
 }
 
 void EditableText::Replace(qsizetype start, qsizetype length, QStringView text) {
   start = std::clamp<qsizetype>(start, 0, text_.size());
   length = std::clamp<qsizetype>(length, 0, text_.size() - start);
-  step_open_ = false;
+  BeginAction();
+  Separate();
   anchor_ = start;
   cursor_ = start + length;
-  Insert(text, Joining::kStandsAlone);
+  RemoveSelectedText();
+  InsertText(text);
+  Separate();
+  EndAction();
 }
 
-void EditableText::Insert(QStringView inserted, Joining joining) {
-  const qsizetype cursor_before = cursor_;
-  const qsizetype anchor_before = anchor_;
-  std::vector<Edit> edits;
+void EditableText::Backspace() {
   if (HasSelection()) {
-    edits.push_back({SelectionStart(), SelectedText(), {}});
-    Apply(edits.back());
+    RemoveSelectedText();
+  } else if (cursor_ > 0) {
+    const qsizetype from = PreviousCodePoint(text_, cursor_);
+    // The text box's history counts the step as beginning one character back.
+    Note(EntryKind::kRemoveBackward, from, text_.mid(from, cursor_ - from), cursor_ - 1,
+         cursor_ - 1);
+    ReplaceStretch(from, cursor_ - from, {});
+    cursor_ = anchor_ = from;
   }
+}
+
+void EditableText::Delete() {
+  if (HasSelection()) {
+    RemoveSelectedText();
+  } else if (cursor_ < text_.size()) {
+    const qsizetype to = NextCharacter(text_, cursor_);
+    Note(EntryKind::kRemoveForward, cursor_, text_.mid(cursor_, to - cursor_), cursor_, cursor_);
+    ReplaceStretch(cursor_, to - cursor_, {});
+  }
+}
+
+void EditableText::DeleteByWord(qsizetype word_end) {
+  if (kWordDeletionMovesSelection || !HasSelection()) MoveCursor(word_end, true);
+  // A word step that selects nothing (at an end) deletes nothing.
+  if (HasSelection()) RemoveSelectedText();
+}
+
+void EditableText::RemoveSelectedText() {
+  if (!HasSelection()) return;
+  Separate();
+  const qsizetype start = SelectionStart();
+  const qsizetype length = SelectionEnd() - start;
+  Note(EntryKind::kRemoveSelection, start, text_.mid(start, length), cursor_, anchor_);
+  ReplaceStretch(start, length, {});
+  cursor_ = anchor_ = start;
+}
+
+void EditableText::InsertText(QStringView inserted) {
   // The limit cuts what goes in to the room left, before it goes in.
   const QStringView fitting = CutToRoom(inserted, max_length_ - text_.size());
-  if (!fitting.isEmpty()) {
-    edits.push_back({cursor_, {}, fitting.toString()});
-    Apply(edits.back());
+  if (fitting.isEmpty()) return;
+  // The text box's history counts the step as beginning after the first character.
+  Note(EntryKind::kInsert, cursor_, fitting.toString(), cursor_ + 1, cursor_ + 1);
+  ReplaceStretch(cursor_, 0, fitting);
+  cursor_ = anchor_ = cursor_ + fitting.size();
+}
+
+void EditableText::Note(EntryKind kind, qsizetype at, const QString& characters, qsizetype cursor,
+                        qsizetype anchor) {
+  // A new edit drops what could be redone, and starts a new step after a separator.
+  history_.erase(history_.begin() + static_cast<std::ptrdiff_t>(done_), history_.end());
+  if (separator_pending_ && !history_.empty() && history_.back().kind != EntryKind::kSeparator) {
+    history_.push_back({EntryKind::kSeparator, cursor, {}, cursor, anchor});
   }
-  Record(std::move(edits), cursor_before, anchor_before, joining);
+  separator_pending_ = false;
+  action_characters_ += characters.size();
+  // Characters that go in or out next to the previous entry's, in the same way, join it.
+  HistoryEntry* last = history_.empty() ? nullptr : &history_.back();
+  if (last != nullptr && last->kind == kind) {
+    if (kind == EntryKind::kInsert && at == last->at + last->characters.size()) {
+      last->characters += characters;
+      done_ = history_.size();
+      return;
+    }
+    if (kind == EntryKind::kRemoveBackward && at + characters.size() == last->at) {
+      last->characters.prepend(characters);
+      last->at = at;
+      done_ = history_.size();
+      return;
+    }
+    if (kind == EntryKind::kRemoveForward && at == last->at) {
+      last->characters += characters;
+      done_ = history_.size();
+      return;
+    }
+  }
+  history_.push_back({kind, at, characters, cursor, anchor});
+  done_ = history_.size();
 }
 
-void EditableText::Remove(qsizetype from, qsizetype to, Joining joining) {
-  const qsizetype cursor_before = cursor_;
-  const qsizetype anchor_before = anchor_;
-  std::vector<Edit> edits{{from, text_.mid(from, to - from), {}}};
-  Apply(edits.back());
-  Record(std::move(edits), cursor_before, anchor_before, joining);
+void EditableText::EndAction() {
+  // The history keeps what each edit removed and inserted; a large edit would keep its
+  // characters for good, so it is not undoable and drops the history before it.
+  if (action_characters_ > kLargeEdit) ClearHistory();
+  action_characters_ = 0;
 }
 
-void EditableText::Apply(const Edit& edit) {
-  ReplaceStretch(edit.at, edit.removed.size(), edit.inserted);
-  cursor_ = anchor_ = edit.at + edit.inserted.size();
-}
-
-void EditableText::Unapply(const Edit& edit) {
-  ReplaceStretch(edit.at, edit.inserted.size(), edit.removed);
-  cursor_ = anchor_ = edit.at + edit.removed.size();
-}
-
-void EditableText::ReplaceStretch(qsizetype at, qsizetype length, const QString& inserted) {
+void EditableText::ReplaceStretch(qsizetype at, qsizetype length, QStringView inserted) {
   NoteReplacement(at, length, inserted.size());
-  text_.replace(at, length, inserted);
+  if (inserted.isEmpty()) {
+    text_.remove(at, length);
+  } else {
+    text_.replace(at, length, inserted.data(), inserted.size());
+  }
 }
 
 void EditableText::NoteReplacement(qsizetype at, qsizetype length, qsizetype inserted_length) {
@@ -243,47 +334,72 @@ TextChange EditableText::TakeChange() {
   return change;
 }
 
-void EditableText::Record(std::vector<Edit> edits, qsizetype cursor_before, qsizetype anchor_before,
-                          Joining joining) {
-  if (edits.empty()) return;
-  redo_.clear();
-  qsizetype changed = 0;
-  for (const Edit& edit : edits) changed += edit.removed.size() + edit.inserted.size();
-  if (changed > kLargeEdit) {
-    ClearHistory();
-    return;
-  }
-  if (joining == Joining::kJoinsTyping && step_open_ && !undo_.empty()) {
-    UndoStep& step = undo_.back();
-    for (Edit& edit : edits) step.edits.push_back(std::move(edit));
-    step.cursor_after = cursor_;
-    step.anchor_after = anchor_;
-  } else {
-    undo_.push_back({std::move(edits), cursor_before, anchor_before, cursor_, anchor_});
-  }
-  step_open_ = joining == Joining::kJoinsTyping;
+bool EditableText::EndsUndoStep(EntryKind undone, EntryKind next) {
+  return next != undone && next < EntryKind::kRemoveSelection &&
+         (undone < EntryKind::kRemoveSelection || next == EntryKind::kSeparator);
+}
+
+bool EditableText::EndsRedoStep(EntryKind redone, EntryKind next) {
+  return next != redone && redone < EntryKind::kRemoveSelection && next != EntryKind::kSeparator &&
+         (next < EntryKind::kRemoveSelection || redone == EntryKind::kSeparator);
 }
 
 void EditableText::Undo() {
-  if (undo_.empty()) return;
-  UndoStep step = std::move(undo_.back());
-  undo_.pop_back();
-  for (auto edit = step.edits.rbegin(); edit != step.edits.rend(); ++edit) Unapply(*edit);
-  cursor_ = step.cursor_before;
-  anchor_ = step.anchor_before;
-  redo_.push_back(std::move(step));
-  step_open_ = false;
+  if (done_ == 0) return;
+  anchor_ = cursor_;
+  while (done_ > 0) {
+    const HistoryEntry& entry = history_[--done_];
+    const QString& characters = entry.characters;
+    switch (entry.kind) {
+      case EntryKind::kSeparator:
+        continue;
+      case EntryKind::kInsert:
+        ReplaceStretch(entry.at, characters.size(), {});
+        cursor_ = anchor_ = entry.at;
+        break;
+      case EntryKind::kRemoveBackward:
+        ReplaceStretch(entry.at, 0, characters);
+        cursor_ = anchor_ = entry.at + characters.size();
+        break;
+      case EntryKind::kRemoveForward:
+        ReplaceStretch(entry.at, 0, characters);
+        cursor_ = anchor_ = entry.at;
+        break;
+      case EntryKind::kRemoveSelection:
+        ReplaceStretch(entry.at, 0, characters);
+        cursor_ = entry.cursor;
+        anchor_ = entry.anchor;
+        break;
+    }
+    if (done_ > 0 && EndsUndoStep(entry.kind, history_[done_ - 1].kind)) break;
+  }
 }
 
 void EditableText::Redo() {
-  if (redo_.empty()) return;
-  UndoStep step = std::move(redo_.back());
-  redo_.pop_back();
-  for (const Edit& edit : step.edits) Apply(edit);
-  cursor_ = step.cursor_after;
-  anchor_ = step.anchor_after;
-  undo_.push_back(std::move(step));
-  step_open_ = false;
+  if (done_ == history_.size()) return;
+  anchor_ = cursor_;
+  while (done_ < history_.size()) {
+    const HistoryEntry& entry = history_[done_++];
+    switch (entry.kind) {
+      case EntryKind::kSeparator:
+        // Where the cursor stood when the next edit began; a text box may count that a
+        // character on, which the box keeps within the text.
+        cursor_ = std::min(entry.cursor, text_.size());
+        anchor_ = std::min(entry.anchor, text_.size());
+        break;
+      case EntryKind::kInsert:
+        ReplaceStretch(entry.at, 0, entry.characters);
+        cursor_ = anchor_ = entry.at + entry.characters.size();
+        break;
+      case EntryKind::kRemoveBackward:
+      case EntryKind::kRemoveForward:
+      case EntryKind::kRemoveSelection:
+        ReplaceStretch(entry.at, entry.characters.size(), {});
+        cursor_ = anchor_ = entry.at;
+        break;
+    }
+    if (done_ < history_.size() && EndsRedoStep(entry.kind, history_[done_].kind)) break;
+  }
 }
 
 }  // namespace zirkulon

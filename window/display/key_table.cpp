@@ -53,9 +53,20 @@ bool IsTypingModifiers(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
+bool HasWindowsKeys() {
+  return QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty();
+}
+
 std::optional<KeyCommand> CommandForKey(const QKeyEvent& event) {
   for (const KeyRow& row : kKeyRows) {
     if (!event.matches(row.key)) continue;
+    // Where the keys are Windows's, Left and Right step from the cursor, also with a selection.
+    if (row.key == QKeySequence::MoveToPreviousChar && HasWindowsKeys()) {
+      return EditCommand::kStepToPreviousCharacter;
+    }
+    if (row.key == QKeySequence::MoveToNextChar && HasWindowsKeys()) {
+      return EditCommand::kStepToNextCharacter;
+    }
     // Of the paste keys, Ctrl+Shift+Insert pastes the X11 selection.
     if (row.key == QKeySequence::Paste && event.key() == Qt::Key_Insert &&
         event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
@@ -63,10 +74,11 @@ std::optional<KeyCommand> CommandForKey(const QKeyEvent& event) {
     }
     return row.command;
   }
-  // Backspace is no standard key of its own; Shift does not change it.
-  if (event.key() == Qt::Key_Backspace &&
-      !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
-    return EditCommand::kDeletePreviousCharacter;
+  // Backspace is no standard key of its own: with Control (Control+Backspace is one) it deletes
+  // by a word, and without Control, whatever else is held, it deletes a character.
+  if (event.key() == Qt::Key_Backspace) {
+    return event.modifiers() & Qt::ControlModifier ? EditCommand::kSelectPreviousWordAndDelete
+                                                   : EditCommand::kDeletePreviousCharacter;
   }
   return std::nullopt;
 }

@@ -25,6 +25,11 @@ enum class ClipboardCommand {
 };
 using KeyCommand = std::variant<EditCommand, ClipboardCommand>;
 
+// Whether the platform's keys are those of Windows, where Left and Right step from the cursor also
+// with a selection, rather than to the selection's start or end. Of Qt's key tables, Windows's
+// alone has no key that cuts to the end of the line.
+bool HasWindowsKeys();
+
 // The command of an editing key (the platform's standard keys, and Backspace).
 std::optional<KeyCommand> CommandForKey(const QKeyEvent& event);
 

@@ -116,7 +116,8 @@ void LongTextBox::Cut() {
 void LongTextBox::CutSelection() {
   if (!text_.HasSelection()) return;
   CopyTo(QClipboard::Clipboard);
-  text_.RemoveSelection();
+  // A cut is Delete on the selection: what is typed next goes with it into one undo step.
+  text_.Run(EditCommand::kDeleteNextCharacter);
 }
 
 void LongTextBox::Copy() const {
@@ -134,10 +135,7 @@ void LongTextBox::Paste() {
 }
 
 void LongTextBox::PasteFrom(QClipboard::Mode mode) {
-  const QString pasted = QGuiApplication::clipboard()->text(mode);
-  // Nothing to paste over nothing selected is no edit, and leaves the typing's undo step open.
-  if (pasted.isEmpty() && !text_.HasSelection()) return;
-  text_.Paste(pasted);
+  text_.Paste(QGuiApplication::clipboard()->text(mode));
 }
 
 void LongTextBox::Undo() {
@@ -321,12 +319,12 @@ void LongTextBox::CommitPreedit() {
 void LongTextBox::inputMethodEvent(QInputMethodEvent* event) {
   const bool composing_changed = event->preeditString() != preedit_;
   const bool input = !event->commitString().isEmpty() || event->replacementLength() > 0;
-  if (input || composing_changed) {
-    if (text_.HasSelection()) text_.RemoveSelection();
+  // A composition begins by taking the selection away, as Delete does.
+  if ((input || composing_changed) && text_.HasSelection()) {
+    text_.Run(EditCommand::kDeleteNextCharacter);
   }
   if (input) {
-    const qsizetype start = text_.Cursor() + event->replacementStart();
-    text_.Replace(start, event->replacementLength(), event->commitString());
+    text_.CommitInput(event->replacementStart(), event->replacementLength(), event->commitString());
   }
   for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
     if (attribute.type == QInputMethodEvent::Selection) {
@@ -494,7 +492,8 @@ void LongTextBox::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   CommitPreedit();
   text_.MoveCursor(position, false);
-  text_.Paste(dropped);
+  // Dropped text goes in as typed there.
+  text_.Type(dropped);
   AnnounceChange();
   if (!hasFocus()) cursor_visible_ = false;
 }

@@ -152,13 +152,13 @@ std::vector<CommandRow> CommandRows() {
        9,
        9,
        Stretch{9, "12", ""}},
-      {"typing and deleting in a row undo together",
+      {"typing and deleting in a row undo apart",
        9,
        {Type("6"), Run(C::kDeletePreviousCharacter, 2), Reported(), Run(C::kUndo)},
-       kStart,
-       9,
-       9,
-       Stretch{8, "", "5"}},
+       "3,14 -7,56",
+       10,
+       10,
+       Stretch{8, "", "56"}},
       {"a cursor move ends an undo step",
        9,
        {Type("1"), Run(C::kMoveToStart), Type("2"), Reported(), Run(C::kUndo)},
@@ -346,6 +346,56 @@ TEST(EditableText, ALowerLimitDropsTheHistory) {
   EXPECT_TRUE(text.TakeChange().IsEmpty());
   text.SetMaxLength(100);
   EXPECT_FALSE(text.IsUndoAvailable());
+}
+
+// The program's text may be longer than the limit (π's places with a digit typed on the
+// calculator after them): it is never cut, deleting works, and typing and pasting add nothing
+// while the text is as long as the limit or longer.
+TEST(EditableText, ATextAtOrOverTheLimitTakesNoTypingButDeletes) {
+  const QString over = "3," + QString(49998, u'1') + "7";
+  EditableText text;
+  text.SetMaxLength(50000);
+  text.SetText(over, over.size());
+  ASSERT_EQ(text.Text(), over);
+  text.Type(u"8");
+  text.Paste(u"8");
+  EXPECT_EQ(text.Text(), over);
+  // A selection typed over goes, and what is typed finds no room.
+  text.SetSelection(0, 1);
+  text.Type(u"5");
+  EXPECT_EQ(text.Text(), over.mid(1));
+  text.Run(EditCommand::kUndo);
+  EXPECT_EQ(text.Text(), over);
+  text.Run(EditCommand::kMoveToEnd);
+  text.Run(EditCommand::kDeletePreviousCharacter);
+  EXPECT_EQ(text.Text().size(), 50000);
+  text.Type(u"9");  // at the limit: nothing
+  EXPECT_EQ(text.Text(), over.left(50000));
+  text.Run(EditCommand::kDeletePreviousCharacter);
+  text.Run(EditCommand::kDeletePreviousCharacter);
+  text.Type(u"456");  // room for two
+  EXPECT_EQ(text.Text(), over.left(49998) + "45");
+  // Undo brings back what was there, past the limit too.
+  text.Run(EditCommand::kUndo);
+  text.Run(EditCommand::kUndo);
+  EXPECT_EQ(text.Text(), over);
+}
+
+// An edit counts what it removes and what it inserts: more than kLargeEdit together drops the
+// history, also when neither alone is that large.
+TEST(EditableText, ALargeEditCountsWhatItRemovesAndInserts) {
+  const qsizetype half = EditableText::kLargeEdit / 2;
+  for (const qsizetype inserted : {half, half + 1}) {
+    EditableText text;
+    text.SetText(QString(half, u'1'), 0);
+    text.Type(u"2");
+    text.SetSelection(1, half);
+    text.Paste(QString(inserted, u'3'));
+    EXPECT_EQ(text.IsUndoAvailable(), inserted == half) << inserted;
+    text.Run(EditCommand::kUndo);
+    EXPECT_EQ(text.Text(),
+              inserted == half ? "2" + QString(half, u'1') : "2" + QString(inserted, u'3'));
+  }
 }
 
 // Each edit removes what redo could bring back; undo and redo walk the steps in order.

@@ -51,6 +51,18 @@ const StandardKeyRow kStandardKeys[] = {
     {QKeySequence::DeleteStartOfWord, EditCommand::kDeleteToPreviousWord},
 };
 
+// Left and Right keep to a selection's ends, but where the platform's keys are Windows's.
+KeyCommand OnThisPlatform(const KeyCommand& command) {
+  if (!HasWindowsKeys()) return command;
+  if (command == KeyCommand(EditCommand::kMoveToPreviousCharacter)) {
+    return EditCommand::kStepToPreviousCharacter;
+  }
+  if (command == KeyCommand(EditCommand::kMoveToNextCharacter)) {
+    return EditCommand::kStepToNextCharacter;
+  }
+  return command;
+}
+
 TEST(KeyTable, EveryBindingOfAnEditingKeyGivesItsCommandAndIsClaimed) {
   int bindings = 0;
   for (const StandardKeyRow& row : kStandardKeys) {
@@ -60,7 +72,7 @@ TEST(KeyTable, EveryBindingOfAnEditingKeyGivesItsCommandAndIsClaimed) {
       const QKeyEvent press = Press(sequence[0]);
       const std::optional<KeyCommand> command = CommandForKey(press);
       ASSERT_TRUE(command.has_value());
-      EXPECT_EQ(*command, row.command);
+      EXPECT_EQ(*command, OnThisPlatform(row.command));
       EXPECT_TRUE(ClaimsKey(press));
       ++bindings;
     }
@@ -85,9 +97,15 @@ TEST(KeyTable, BackspaceAndThePasteKeys) {
     EXPECT_EQ(CommandForKey(backspace), KeyCommand(EditCommand::kDeletePreviousCharacter));
     EXPECT_TRUE(ClaimsKey(backspace));
   }
-  // Control with Backspace deletes a word.
+  // Without Control, whatever else is held, Backspace deletes a character.
+  EXPECT_EQ(CommandForKey(Press(Qt::MetaModifier | Qt::Key_Backspace)),
+            KeyCommand(EditCommand::kDeletePreviousCharacter));
+  // Control with Backspace deletes a word: Control+Backspace itself by the standard key, and with
+  // more held, by selecting a word back and deleting.
   EXPECT_EQ(CommandForKey(Press(Qt::ControlModifier | Qt::Key_Backspace)),
             KeyCommand(EditCommand::kDeleteToPreviousWord));
+  EXPECT_EQ(CommandForKey(Press(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Backspace)),
+            KeyCommand(EditCommand::kSelectPreviousWordAndDelete));
 }
 
 struct TypingRow {

@@ -1,33 +1,49 @@
 // The display's text box on its own: every editing behaviour of a text box, on a short text and
-// on one of 50,000 characters, and what a screen reader reads of it.
+// on one of 50,000 characters, each beside a plain line edit that does the same, and what a screen
+// reader reads of it.
 #include "window/display/long_text_box.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QRegion>
 #include <QSignalSpy>
 #include <QtTest>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <variant>
 
 #include "window/display/display_set_up.h"
+#include "window/display/editable_text.h"
 
 using zirkulon::LongTextBox;
 
 namespace {
 
+// The boxes the tables run on, each set up as the program sets it up: its look and its limit.
+// Another use of the box (another limit, another alignment) runs the same rows once it is here.
+struct BoxKind {
+  const char* name;
+  void (*set_up)(LongTextBox*);
+  qsizetype max_length;
+};
+const BoxKind kBoxKinds[] = {
+    {"display", zirkulon::SetUpDisplay, 50000},
+};
+
 // The two texts every editing row runs on. Both end in a word of their own, " -7,5", and start
-// with "3,": the long one has 49,993 digits between, the short one two.
+// with "3,": the long one has 49,983 digits between, and is ten characters short of the
+// display's limit, so that the rows can type into it; the short one has two.
 QString ShortText() {
   return "3,14 -7,5";
 }
 QString LongText() {
   QString digits;
-  for (int i = 0; i < 49993; ++i) digits += QChar(u'0' + (i * 7 + 3) % 10);
+  for (int i = 0; i < 49983; ++i) digits += QChar(u'0' + (i * 7 + 3) % 10);
   return "3," + digits + " -7,5";
 }
 
@@ -91,13 +107,21 @@ using Action = std::variant<Keys, Typed, Click, DoubleClick, TripleClick, Drag, 
                             Room, Composed, Dropped>;
 
 // What is left: the start text with one stretch replaced, the cursor, and the selection's anchor.
+// Where the platform's text box itself differs between Qt versions or keyboards, the row states
+// nothing and only the line edit beside the box tells what is right.
 struct Outcome {
   At edit_at = End();
   qsizetype removed = 0;
   QString inserted = {};
   At cursor;
   std::optional<At> anchor = std::nullopt;  // none: no selection
+  bool stated = true;
 };
+Outcome AsTheLineEdit() {
+  Outcome outcome;
+  outcome.stated = false;
+  return outcome;
+}
 
 struct Row {
   const char* name;
@@ -145,10 +169,16 @@ std::vector<Row> Rows() {
        End(),
        {key(Qt::Key_Left, Qt::ShiftModifier, 3)},
        {.cursor = End(3), .anchor = End()}},
-      {"left ends a selection at its start",
+      // Left ends a selection at its start, or a character before its cursor where the keys are
+      // Windows's (as offscreen).
+      {"left with a selection",
        End(),
        {key(Qt::Key_Left, Qt::ShiftModifier, 3), key(Qt::Key_Left)},
-       {.cursor = End(3)}},
+       AsTheLineEdit()},
+      {"right with a selection",
+       End(),
+       {key(Qt::Key_Left, Qt::ShiftModifier, 3), key(Qt::Key_Right)},
+       AsTheLineEdit()},
       {"select all", Start(3), {key(QKS::SelectAll)}, {.cursor = End(), .anchor = Start()}},
       {"select all, then typing",
        Start(),
@@ -234,17 +264,87 @@ std::vector<Row> Rows() {
        End(),
        {Room{1}, Dropped{End(1), "xy"}},
        {End(1), 0, "x", End(1)}},
+      // Typing, Backspace and Delete each make undo steps of their own.
+      {"typing, backspaces and typing undone in three steps",
+       End(),
+       {Typed{"xy"}, key(Qt::Key_Backspace, Qt::NoModifier, 2), Typed{"q"}, key(QKS::Undo),
+        key(QKS::Undo), key(QKS::Undo)},
+       {.cursor = End()}},
+      {"backspaces and typing undone in two steps",
+       End(),
+       {key(Qt::Key_Backspace, Qt::NoModifier, 2), Typed{"9"}, key(QKS::Undo), key(QKS::Undo)},
+       {.cursor = End()}},
+      {"deletes and typing undone in two steps",
+       End(),
+       {key(Qt::Key_Home), key(QKS::Delete), key(QKS::Delete), Typed{"5"}, key(QKS::Undo),
+        key(QKS::Undo)},
+       {.cursor = Start()}},
+      {"a backspace undone, the typing before it kept",
+       End(),
+       {Typed{"3"}, key(Qt::Key_Backspace), key(QKS::Undo)},
+       {End(), 0, "3", End()}},
+      {"a paste, typing and backspaces undone in three steps",
+       End(),
+       {Clipboard{"44"}, key(QKS::Paste), Typed{"x"}, key(Qt::Key_Backspace, Qt::NoModifier, 2),
+        key(QKS::Undo), key(QKS::Undo), key(QKS::Undo)},
+       {.cursor = End()}},
+      {"a cut and the typing after it undone together",
+       End(),
+       {key(Qt::Key_Left, Qt::ShiftModifier, 2), key(QKS::Cut), Typed{"x"}, key(QKS::Undo)},
+       {.cursor = End(2), .anchor = End()}},
+      {"a selection typed over and a backspace undone together",
+       End(),
+       {key(Qt::Key_Left, Qt::ShiftModifier, 2), key(Qt::Key_Backspace), key(Qt::Key_Backspace),
+        key(QKS::Undo)},
+       {.cursor = End(2), .anchor = End()}},
+      // Control with Backspace or Delete on a selection, taken from either of its ends.
+      {"control+backspace on a selection made backwards",
+       End(),
+       {key(Qt::Key_Left, Qt::ShiftModifier, 2), key(QKS::DeleteStartOfWord)},
+       AsTheLineEdit()},
+      {"control+backspace on a selection made forwards",
+       Start(),
+       {key(Qt::Key_Right, Qt::ShiftModifier, 2), key(QKS::DeleteStartOfWord)},
+       AsTheLineEdit()},
+      {"control+delete on a selection made backwards",
+       End(),
+       {key(Qt::Key_Left, Qt::ShiftModifier, 2), key(QKS::DeleteEndOfWord)},
+       AsTheLineEdit()},
+      {"control+delete on a selection made forwards",
+       Start(),
+       {key(Qt::Key_Right, Qt::ShiftModifier, 2), key(QKS::DeleteEndOfWord)},
+       AsTheLineEdit()},
+      {"control+shift+backspace at the start deletes the character after it",
+       Start(),
+       {key(Qt::Key_Backspace, Qt::ControlModifier | Qt::ShiftModifier)},
+       {Start(), 1, "", Start()}},
+      {"backspace with meta",
+       End(),
+       {key(Qt::Key_Backspace, Qt::MetaModifier)},
+       {End(1), 1, "", End()}},
+      // Large edits leave no undo history; what is typed after them can be undone.
+      {"a large paste deleted whole, then typing undone",
+       End(),
+       {Room{20000}, Clipboard{QString(20000, u'1')}, key(QKS::Paste), key(QKS::SelectAll),
+        key(QKS::Delete), Typed{"12"}, key(QKS::Undo)},
+       {Start(), kAll, "", Start()}},
+      {"a large paste typed over, then typing undone",
+       End(),
+       {Room{20000}, Clipboard{QString(20000, u'1')}, key(QKS::Paste), key(QKS::SelectAll),
+        Typed{"5"}, Typed{"12"}, key(QKS::Undo)},
+       {Start(), kAll, "5", End()}},
   };
 }
 
-// The display's size, 169 by 33 pixels, and its look.
+// The display's size, 169 by 33 pixels, and the look and limit of its kind.
 struct ShownBox {
   QWidget window;
   LongTextBox* box = new LongTextBox(&window);
-  explicit ShownBox(const QString& text) {
+  explicit ShownBox(const QString& text, const BoxKind& kind = kBoxKinds[0]) {
     window.resize(250, 80);
     box->setGeometry(40, 20, 169, 33);
-    zirkulon::SetUpDisplay(box);
+    kind.set_up(box);
+    box->SetMaxLength(kind.max_length);
     box->setAccessibleName(QStringLiteral("Anzeige"));
     box->SetText(text);
     window.show();
@@ -252,15 +352,177 @@ struct ShownBox {
   }
 };
 
-// The middle of the character at `position`, which must be in view.
+// The box keeps no undo history of an edit that changes more than EditableText::kLargeEdit
+// characters, where a line edit keeps all; this makes the line edit forget its history after
+// such an edit too, by giving it its text anew, so that the undo steps after it compare.
+class ForgetsLargeEdits : public QObject {
+ public:
+  explicit ForgetsLargeEdits(QLineEdit* edit) : QObject(edit), edit_(edit) {
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, &ForgetsLargeEdits::AfterEdit);
+  }
+
+ protected:
+  // What an edit may change is counted from the text as it is before each input event.
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        undoing_ = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+        [[fallthrough]];
+      }
+      case QEvent::InputMethod:
+      case QEvent::Drop:
+        length_before_ = edit_->text().size();
+        selected_before_ = edit_->selectionLength();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void AfterEdit(const QString& text) {
+    // An edit removes the selection, or else what the text became shorter by, and inserts the
+    // rest of the difference.
+    const qsizetype removed = std::max(selected_before_, length_before_ - text.size());
+    const qsizetype inserted = text.size() - length_before_ + removed;
+    if (undoing_ || removed + inserted <= zirkulon::EditableText::kLargeEdit) return;
+    const int cursor = edit_->cursorPosition();
+    edit_->setText(text);
+    edit_->setCursorPosition(cursor);
+  }
+
+  QLineEdit* edit_;
+  qsizetype length_before_ = 0;
+  qsizetype selected_before_ = 0;
+  bool undoing_ = false;
+};
+
+// A plain line edit, in a window of its own, as the box is: of its size, font and alignment, with
+// its text and its limit. A line edit cuts a text longer than its limit, so for such a text it
+// has none, and the rows compare only what does not meet the limit. Its keys, mouse, clipboard
+// and input method are the box's; it takes no focus, so that clicks on it leave the box's alone.
+struct LineEditBeside {
+  QWidget window;
+  QLineEdit* edit = new QLineEdit(&window);
+  explicit LineEditBeside(LongTextBox* box) {
+    window.resize(box->window()->size());
+    edit->setGeometry(box->geometry());
+    edit->setFont(box->font());
+    edit->setAlignment(box->Alignment());
+    edit->setFocusPolicy(Qt::NoFocus);
+    const QString& text = box->Text();
+    edit->setMaxLength(text.size() <= box->MaxLength() ? static_cast<int>(box->MaxLength())
+                                                       : std::numeric_limits<int>::max());
+    edit->setText(text);
+    edit->setCursorPosition(static_cast<int>(box->CursorPosition()));
+    new ForgetsLargeEdits(edit);
+    window.show();
+  }
+};
+
+// What a text box shows of its state: its text, cursor and selection, and whether undo and redo
+// are there.
+struct BoxState {
+  QString text;
+  qsizetype cursor;
+  qsizetype selection_start;  // -1 without a selection
+  qsizetype selection_length;
+  bool undo;
+  bool redo;
+  bool operator==(const BoxState&) const = default;
+  QString Described() const {
+    return QString("«%1» (%2 characters), cursor %3, selection %4+%5, undo %6, redo %7")
+        .arg(text.size() > 30 ? "…" + text.right(30) : text)
+        .arg(text.size())
+        .arg(cursor)
+        .arg(selection_start)
+        .arg(selection_length)
+        .arg(undo)
+        .arg(redo);
+  }
+};
+BoxState StateOf(const LongTextBox* box) {
+  return {box->Text(),
+          box->CursorPosition(),
+          box->SelectionStart(),
+          box->SelectionLength(),
+          box->IsUndoAvailable(),
+          box->IsRedoAvailable()};
+}
+// Two faults of a line edit's redo are not the box's: it can leave the cursor a character past the
+// end (where typing then pads the text with a space), and, after a deleted word of one
+// character, a selection without a start. The box keeps the cursor at the end and selects nothing.
+BoxState StateOf(const QLineEdit* edit) {
+  const QString text = edit->text();
+  const bool selection = edit->selectionStart() >= 0;
+  return {text,
+          std::min<qsizetype>(edit->cursorPosition(), text.size()),
+          edit->selectionStart(),
+          selection ? edit->selectionLength() : 0,
+          edit->isUndoAvailable(),
+          edit->isRedoAvailable()};
+}
+
+// A point on the character at `position`, which must be in view: a click there puts the cursor
+// before it.
 QPoint PointAt(LongTextBox* box, qsizetype position) {
   const QRect character = box->CharacterRect(position);
   if (character.isEmpty()) qFatal("character %lld is not in view", qlonglong(position));
   return QPoint(character.left() + 1, character.center().y());
 }
+// The line edit tells only which position is nearest to a point: the point is found between the
+// first place that gives `position` and the first that gives the one after it.
+QPoint PointAt(QLineEdit* edit, qsizetype position) {
+  edit->repaint();  // a line edit scrolls to its cursor as it paints
+  const int y = edit->height() / 2;
+  const auto first_giving = [&](qsizetype wanted) {
+    int low = 0;
+    int high = edit->width();
+    while (low < high) {
+      const int middle = (low + high) / 2;
+      if (edit->cursorPositionAt(QPoint(middle, y)) < wanted) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    return low;
+  };
+  const int from = first_giving(position);
+  const int to = first_giving(position + 1);
+  if (from >= to) qFatal("position %lld is not in view in the line edit", qlonglong(position));
+  return QPoint((from + to - 1) / 2, y);
+}
+
+QString TextOf(const LongTextBox* box) {
+  return box->Text();
+}
+QString TextOf(const QLineEdit* edit) {
+  return edit->text();
+}
+
+void LetGrow(LongTextBox* box, qsizetype room) {
+  box->SetMaxLength(box->Text().size() + room);
+}
+// A line edit sets its text anew for a new limit; its cursor and selection are put back.
+void LetGrow(QLineEdit* edit, qsizetype room) {
+  const int cursor = edit->cursorPosition();
+  const int start = edit->selectionStart();
+  const int end = edit->selectionEnd();
+  edit->setMaxLength(static_cast<int>(edit->text().size() + room));
+  if (start < 0) {
+    edit->setCursorPosition(cursor);
+  } else {
+    const int anchor = cursor == start ? end : start;
+    edit->setSelection(anchor, cursor - anchor);
+  }
+}
 
 // Presses the left button at `from`, moves to `to` with it held, and lets go there.
-void DragFromTo(LongTextBox* box, QPoint from, QPoint to) {
+void DragFromTo(QWidget* box, QPoint from, QPoint to) {
   QTest::mousePress(box, Qt::LeftButton, {}, from);
   QMouseEvent move(QEvent::MouseMove, to, box->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                    Qt::NoModifier);
@@ -268,8 +530,10 @@ void DragFromTo(LongTextBox* box, QPoint from, QPoint to) {
   QTest::mouseRelease(box, Qt::LeftButton, {}, to);
 }
 
-void Perform(LongTextBox* box, const Action& action) {
-  const QString text = box->Text();
+// Does as the user would to the box or to the line edit beside it.
+template <class Box>
+void Perform(Box* box, const Action& action) {
+  const QString text = TextOf(box);
   if (const auto* keys = std::get_if<Keys>(&action)) {
     for (int i = 0; i < keys->times; ++i) {
       if (const auto* standard = std::get_if<QKeySequence::StandardKey>(&keys->key)) {
@@ -299,7 +563,7 @@ void Perform(LongTextBox* box, const Action& action) {
   } else if (const auto* clipboard = std::get_if<Clipboard>(&action)) {
     QGuiApplication::clipboard()->setText(clipboard->text);
   } else if (const auto* room = std::get_if<Room>(&action)) {
-    box->SetMaxLength(text.size() + room->characters);
+    LetGrow(box, room->characters);
   } else if (const auto* dropped = std::get_if<Dropped>(&action)) {
     QMimeData data;
     data.setText(dropped->text);
@@ -325,42 +589,68 @@ class LongTextBoxTest : public QObject {
  private slots:
   void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
+  // Every row on each kind of box, on the short and the long text, beside a line edit that is
+  // given the same text and does the same: after each action, and after every undo step back and
+  // every redo step on again from the end, the box's text, cursor, selection and undo are the
+  // line edit's. Most rows also state what they leave.
   void editing_data() {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("row");
     const std::vector<Row> rows = Rows();
-    for (const auto& [length, text] : {std::pair("short", ShortText()), {"long", LongText()}}) {
-      for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        QTest::addRow("%s, %s", rows[row].name, length) << text << row;
+    for (int kind = 0; kind < static_cast<int>(std::size(kBoxKinds)); ++kind) {
+      for (const auto& [length, text] : {std::pair("short", ShortText()), {"long", LongText()}}) {
+        for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+          QTest::addRow("%s, %s, %s", kBoxKinds[kind].name, rows[row].name, length)
+              << kind << text << row;
+        }
       }
     }
   }
   void editing() {
+    QFETCH(int, kind);
     QFETCH(QString, start);
     QFETCH(int, row);
     const std::vector<Row> rows = Rows();
     const Row& r = rows[row];
-    ShownBox shown(start);
+    ShownBox shown(start, kBoxKinds[kind]);
     LongTextBox* box = shown.box;
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     box->SetCursorPosition(r.start_cursor.In(start));
     // Shown there before the user acts, as the user sees it.
     box->repaint();
-    for (const Action& action : r.actions) Perform(box, action);
+    LineEditBeside beside(box);
+    QLineEdit* edit = beside.edit;
+    QVERIFY(QTest::qWaitForWindowExposed(&beside.window));
+    const auto difference = [&](const QString& when) {
+      const BoxState mine = StateOf(box);
+      const BoxState line_edit = StateOf(edit);
+      if (mine == line_edit) return QString();
+      return QString("%1: the box has %2, a line edit %3")
+          .arg(when, mine.Described(), line_edit.Described());
+    };
+    for (int i = 0; i < static_cast<int>(r.actions.size()); ++i) {
+      Perform(box, r.actions[i]);
+      Perform(edit, r.actions[i]);
+      const QString different = difference(QString("after action %1").arg(i + 1));
+      QVERIFY2(different.isEmpty(), qPrintable(different));
+    }
 
     const Outcome& outcome = r.outcome;
-    const qsizetype at = outcome.edit_at.In(start);
-    const qsizetype removed = outcome.removed == kAll ? start.size() : outcome.removed;
-    const QString expected = QString(start).replace(at, removed, outcome.inserted);
-    QCOMPARE(box->Text().size(), expected.size());
-    QVERIFY2(box->Text() == expected, qPrintable(box->Text().right(20)));
-    QCOMPARE(box->CursorPosition(), outcome.cursor.In(expected));
-    if (outcome.anchor) {
-      const qsizetype anchor = outcome.anchor->In(expected);
-      QCOMPARE(box->SelectionStart(), std::min(anchor, box->CursorPosition()));
-      QCOMPARE(box->SelectionLength(), std::abs(anchor - box->CursorPosition()));
-    } else {
-      QVERIFY2(!box->HasSelectedText(), qPrintable(box->SelectedText().left(20)));
+    if (outcome.stated) {
+      const qsizetype at = outcome.edit_at.In(start);
+      const qsizetype removed = outcome.removed == kAll ? start.size() : outcome.removed;
+      const QString expected = QString(start).replace(at, removed, outcome.inserted);
+      QCOMPARE(box->Text().size(), expected.size());
+      QVERIFY2(box->Text() == expected, qPrintable(box->Text().right(20)));
+      QCOMPARE(box->CursorPosition(), outcome.cursor.In(expected));
+      if (outcome.anchor) {
+        const qsizetype anchor = outcome.anchor->In(expected);
+        QCOMPARE(box->SelectionStart(), std::min(anchor, box->CursorPosition()));
+        QCOMPARE(box->SelectionLength(), std::abs(anchor - box->CursorPosition()));
+      } else {
+        QVERIFY2(!box->HasSelectedText(), qPrintable(box->SelectedText().left(20)));
+      }
     }
     // Whatever was done, the cursor is in view.
     box->repaint();
@@ -371,6 +661,87 @@ class LongTextBoxTest : public QObject {
                             .arg(cursor.center().x())
                             .arg(strip.left())
                             .arg(strip.right())));
+
+    for (const QKeySequence::StandardKey key : {QKeySequence::Undo, QKeySequence::Redo}) {
+      const char* name = key == QKeySequence::Undo ? "undo" : "redo";
+      const auto available = [&] {
+        return key == QKeySequence::Undo ? box->IsUndoAvailable() || edit->isUndoAvailable()
+                                         : box->IsRedoAvailable() || edit->isRedoAvailable();
+      };
+      for (int step = 1; available(); ++step) {
+        QVERIFY2(step <= 20, name);
+        Perform(box, Keys{key});
+        Perform(edit, Keys{key});
+        const QString different = difference(QString("after %1 step %2").arg(name).arg(step));
+        QVERIFY2(different.isEmpty(), qPrintable(different));
+      }
+    }
+  }
+
+  // Ctrl+Right and Ctrl+Left from every position of a few texts go where a line edit's word steps
+  // go: every space of Unicode's is a space, the backslash and the other marks of ASCII are
+  // separators, the control characters count as spaces, and group separators split a number.
+  void wordSteps_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<qsizetype>>("stops");  // Ctrl+Right's from the start; empty: not stated
+    const struct {
+      const char* name;
+      QString text;
+      QList<qsizetype> stops;
+    } texts[] = {
+        {"spaces and a backslash",
+         QString::fromUtf16(u"a\\b c\u2009d\u2003e\u202Ff\u3000g\th"),
+         {1, 2, 4, 6, 8, 10, 12, 14, 15}},
+        {"digits with separators", "3,14159265358979323846 26433-83279/50288;41971 (69)", {}},
+        {"group separators in numbers",
+         QString::fromUtf16(u"1\u2009234\u2009567,891\u202F011 + 12\u00A0345"),
+         {}},
+        {"control characters and other spaces",
+         QString::fromUtf16(u"x\u0001y\u0085z\u2028w\u2029v\u00A0u\u200Bt\r\ns"),
+         {}},
+        {"accents and a surrogate pair", QString::fromUtf16(u"a\u0301b \U0001F600c.d\u0308 e"), {}},
+    };
+    for (int kind = 0; kind < static_cast<int>(std::size(kBoxKinds)); ++kind) {
+      for (const auto& [name, text, stops] : texts) {
+        QTest::addRow("%s, %s", kBoxKinds[kind].name, name) << kind << text << stops;
+      }
+    }
+  }
+  void wordSteps() {
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(QList<qsizetype>, stops);
+    ShownBox shown(text, kBoxKinds[kind]);
+    LongTextBox* box = shown.box;
+    LineEditBeside beside(box);
+    QLineEdit* edit = beside.edit;
+    QStringList wrong;
+    for (qsizetype from = 0; from <= text.size(); ++from) {
+      for (const bool forwards : {true, false}) {
+        box->SetCursorPosition(from);
+        QTest::keySequence(
+            box, forwards ? QKeySequence::MoveToNextWord : QKeySequence::MoveToPreviousWord);
+        edit->setCursorPosition(static_cast<int>(from));
+        forwards ? edit->cursorWordForward(false) : edit->cursorWordBackward(false);
+        if (box->CursorPosition() != edit->cursorPosition()) {
+          wrong << QString("%1 %2: %3, a line edit %4")
+                       .arg(forwards ? "on from" : "back from")
+                       .arg(from)
+                       .arg(box->CursorPosition())
+                       .arg(edit->cursorPosition());
+        }
+      }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+    if (stops.isEmpty()) return;
+    box->SetCursorPosition(0);
+    QList<qsizetype> stopped;
+    for (int step = 0; step < stops.size(); ++step) {
+      QTest::keySequence(box, QKeySequence::MoveToNextWord);
+      stopped << box->CursorPosition();
+    }
+    QCOMPARE(stopped, stops);
   }
 
   // A step never splits a surrogate pair nor a letter from its accent; Backspace takes one code
@@ -604,6 +975,57 @@ class LongTextBoxTest : public QObject {
     editing->deleteText(0, 2);
     editing->replaceText(text.size() - 3, text.size(), "9");
     QCOMPARE(box->Text(), text.left(text.size() - 3) + "9");
+  }
+
+  // A screen reader's edits and moves that name places outside the text do what they name within
+  // it: both ends are moved into the text, an end before the start meets it, and what is then
+  // empty deletes nothing.
+  void accessibleCallsOutOfRangeStayInTheText() {
+    using Editing = QAccessibleEditableTextInterface;
+    using Reading = QAccessibleTextInterface;
+    const struct {
+      const char* name;
+      std::function<void(Reading*, Editing*)> call;
+      QString text;
+      int cursor;
+      int selection_start;  // -1 for none
+      int selection_end;
+    } rows[] = {
+        {"a deletion from before the start", [](Reading*, Editing* e) { e->deleteText(-4, 2); },
+         "14 -7,5", 0, -1, -1},
+        {"a deletion past the end", [](Reading*, Editing* e) { e->deleteText(6, 40); }, "3,14 -", 6,
+         -1, -1},
+        {"a deletion that ends before it starts", [](Reading*, Editing* e) { e->deleteText(5, 2); },
+         "3,14 -7,5", 9, -1, -1},
+        {"a deletion wholly past the end", [](Reading*, Editing* e) { e->deleteText(20, 30); },
+         "3,14 -7,5", 9, -1, -1},
+        {"a replacement from before the start",
+         [](Reading*, Editing* e) { e->replaceText(-3, 1, "x"); }, "x,14 -7,5", 1, -1, -1},
+        {"a replacement past the end", [](Reading*, Editing* e) { e->replaceText(8, 99, "0"); },
+         "3,14 -7,0", 9, -1, -1},
+        {"an insertion before the start", [](Reading*, Editing* e) { e->insertText(-5, "1"); },
+         "13,14 -7,5", 1, -1, -1},
+        {"an insertion past the end", [](Reading*, Editing* e) { e->insertText(99, "1"); },
+         "3,14 -7,51", 10, -1, -1},
+        {"a selection from before the start",
+         [](Reading* r, Editing*) { r->setSelection(0, -2, 3); }, "3,14 -7,5", 3, 0, 3},
+        {"a selection past the end", [](Reading* r, Editing*) { r->setSelection(0, 6, 50); },
+         "3,14 -7,5", 9, 6, 9},
+        {"the cursor before the start", [](Reading* r, Editing*) { r->setCursorPosition(-3); },
+         "3,14 -7,5", 0, -1, -1},
+        {"the cursor past the end", [](Reading* r, Editing*) { r->setCursorPosition(1000); },
+         "3,14 -7,5", 9, -1, -1},
+    };
+    for (const auto& row : rows) {
+      ShownBox shown(ShortText());
+      LongTextBox* box = shown.box;
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+      row.call(accessible->textInterface(), accessible->editableTextInterface());
+      QVERIFY2(box->Text() == row.text, qPrintable(QString("%1: %2").arg(row.name, box->Text())));
+      QVERIFY2(box->CursorPosition() == row.cursor, row.name);
+      QVERIFY2(box->SelectionStart() == row.selection_start, row.name);
+      QVERIFY2(box->SelectionStart() + box->SelectionLength() == row.selection_end, row.name);
+    }
   }
 };
 
