@@ -33,6 +33,15 @@ struct BoxKind {
 };
 const BoxKind kBoxKinds[] = {
     {"display", zirkulon::SetUpDisplay, 50000},
+    // Left aligned in the window's font of 8 points; it takes as many characters as the digit
+    // text holds.
+    {"search box",
+     [](LongTextBox* box) {
+       QFont small = box->font();
+       small.setPointSize(8);
+       box->setFont(small);
+     },
+     50002},
 };
 
 // The two texts every editing row runs on. Both end in a word of their own, " -7,5", and start
