@@ -240,25 +240,28 @@ void PressOnDisplay(ShownForm& shown, Qt::Key key, Qt::KeyboardModifiers modifie
   QApplication::sendEvent(shown.display_box, &release);
 }
 
-// A word step across π's digits, one run of word characters from the separator to the end,
-// there and back.
-void WordStepAcrossPi(benchmark::State& state) {
+// A word step of the cursor keys near the end of π's digits, there and back: it stops 40 digits
+// on, after finding where the run of digits starts.
+void WordStepInPi(benchmark::State& state) {
   ShownForm shown;
   shown.Press(zirkulon::PiKey{});
   shown.display_box->setFocus();
-  shown.display_box->SetCursorPosition(2);
+  // A piece's stop: 2 digits of «3,» and a whole number of pieces.
+  const qsizetype from = 2 + (kPiLength - 100) / zirkulon::kDigitPiece * zirkulon::kDigitPiece;
+  shown.display_box->SetCursorPosition(from);
   for (auto _ : state) {
     PressOnDisplay(shown, Qt::Key_Right, Qt::ControlModifier);
     shown.Repaint();
-    if (shown.display_box->CursorPosition() != kPiLength) std::abort();
+    if (shown.display_box->CursorPosition() != from + zirkulon::kDigitPiece) std::abort();
     PressOnDisplay(shown, Qt::Key_Left, Qt::ControlModifier);
     shown.Repaint();
-    if (shown.display_box->CursorPosition() != 2) std::abort();
+    if (shown.display_box->CursorPosition() != from) std::abort();
   }
 }
-BENCHMARK(WordStepAcrossPi)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WordStepInPi)->Unit(benchmark::kMicrosecond);
 
-// The word steps alone, without the display: how far each looks to cross π's digits.
+// The word steps alone, without the display: a word of π's whole run of digits, as a double-click
+// selects it, and the cursor keys' step at the run's end.
 void WordStepFunctionsAcrossPi(benchmark::State& state) {
   ShownForm shown;
   shown.Press(zirkulon::PiKey{});
@@ -266,6 +269,7 @@ void WordStepFunctionsAcrossPi(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(zirkulon::NextWord(pi, 2));
     benchmark::DoNotOptimize(zirkulon::PreviousWord(pi, pi.size()));
+    benchmark::DoNotOptimize(zirkulon::PreviousWordStop(pi, pi.size()));
   }
 }
 BENCHMARK(WordStepFunctionsAcrossPi)->Unit(benchmark::kMicrosecond);

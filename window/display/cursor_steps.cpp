@@ -105,6 +105,45 @@ qsizetype PreviousWord(const QString& text, qsizetype position) {
   return at;
 }
 
+namespace {
+
+bool IsDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
+// Where the run of digits that holds the character at `position` starts.
+qsizetype DigitRunStart(const QString& text, qsizetype position) {
+  while (position > 0 && IsDigit(text[position - 1])) --position;
+  return position;
+}
+
+}  // namespace
+
+qsizetype NextWordStop(const QString& text, qsizetype position) {
+  const qsizetype at = std::clamp<qsizetype>(position, 0, text.size());
+  if (at < text.size() && IsDigit(text[at])) {
+    const qsizetype run_start = DigitRunStart(text, at);
+    const qsizetype stop = run_start + ((at - run_start) / kDigitPiece + 1) * kDigitPiece;
+    // A stop inside the run, with digits after it.
+    qsizetype digit = at;
+    while (digit < stop && IsDigit(text[digit])) ++digit;
+    if (digit == stop && stop < text.size() && IsDigit(text[stop])) return stop;
+  }
+  return NextWord(text, at);
+}
+
+qsizetype PreviousWordStop(const QString& text, qsizetype position) {
+  qsizetype at = std::clamp<qsizetype>(position, 0, text.size());
+  // As the step itself does, over the spaces first.
+  while (at > 0 && ClassOf(text[at - 1]) == WordClass::kSpace) --at;
+  if (at > 0 && IsDigit(text[at - 1])) {
+    const qsizetype run_start = DigitRunStart(text, at - 1);
+    const qsizetype pieces = (at - 1 - run_start) / kDigitPiece;
+    if (pieces > 0) return run_start + pieces * kDigitPiece;
+  }
+  return PreviousWord(text, position);
+}
+
 qsizetype PreviousCodePoint(const QString& text, qsizetype position) {
   if (position <= 0) return 0;
   qsizetype at = std::min(position, text.size()) - 1;

@@ -21,6 +21,14 @@ qsizetype CharacterStartAtOrBefore(const QString& text, qsizetype position);
 qsizetype NextWord(const QString& text, qsizetype position);
 qsizetype PreviousWord(const QString& text, qsizetype position);
 
+// The word steps of the cursor keys. Inside a run of more than kDigitPiece digits they stop at
+// each kDigitPiece-th digit from the run's start, where a text box would jump to the run's end:
+// the places of π are crossed in pieces that a screen reader can speak and a sighted user can
+// follow. Elsewhere they are NextWord and PreviousWord.
+inline constexpr qsizetype kDigitPiece = 40;
+qsizetype NextWordStop(const QString& text, qsizetype position);
+qsizetype PreviousWordStop(const QString& text, qsizetype position);
+
 // Backspace takes one code point, a surrogate pair whole: an accent can be taken off its letter.
 qsizetype PreviousCodePoint(const QString& text, qsizetype position);
 

@@ -85,10 +85,10 @@ void EditableText::Run(EditCommand command) {
       MoveCursor(NextCharacter(text_, cursor_), false);
       break;
     case EditCommand::kMoveToPreviousWord:
-      MoveCursor(PreviousWord(text_, cursor_), false);
+      MoveCursor(PreviousWordStop(text_, cursor_), false);
       break;
     case EditCommand::kMoveToNextWord:
-      MoveCursor(NextWord(text_, cursor_), false);
+      MoveCursor(NextWordStop(text_, cursor_), false);
       break;
     case EditCommand::kMoveToStart:
       MoveCursor(0, false);
@@ -103,10 +103,10 @@ void EditableText::Run(EditCommand command) {
       MoveCursor(NextCharacter(text_, cursor_), true);
       break;
     case EditCommand::kSelectPreviousWord:
-      MoveCursor(PreviousWord(text_, cursor_), true);
+      MoveCursor(PreviousWordStop(text_, cursor_), true);
       break;
     case EditCommand::kSelectNextWord:
-      MoveCursor(NextWord(text_, cursor_), true);
+      MoveCursor(NextWordStop(text_, cursor_), true);
       break;
     case EditCommand::kSelectToStart:
       MoveCursor(0, true);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <variant>
 
 #include "window/display/display_set_up.h"
@@ -194,10 +195,15 @@ std::vector<Row> Rows() {
        {key(QKS::SelectAll), Typed{"5"}},
        {Start(), kAll, "5", End()}},
       {"word left from the end", End(), {key(QKS::MoveToPreviousWord)}, {.cursor = End(1)}},
+      // On the long text the third step stops 40 digits into the run of digits.
       {"words right from the start",
        Start(),
        {key(QKS::MoveToNextWord, Qt::NoModifier, 3)},
-       {.cursor = End(4)}},
+       AsTheLineEdit()},
+      {"words selected left from the end",
+       End(),
+       {key(QKS::SelectPreviousWord, Qt::NoModifier, 4)},
+       AsTheLineEdit()},
       {"a word deleted backwards", End(), {key(QKS::DeleteStartOfWord)}, {End(1), 1, "", End()}},
       {"cut all, paste it back",
        End(),
@@ -540,12 +546,66 @@ void DragFromTo(QWidget* box, QPoint from, QPoint to) {
 }
 
 // Does as the user would to the box or to the line edit beside it.
+// The one thing the box does otherwise than a line edit, on purpose: inside a run of more than 40
+// digits its word steps stop at every 40th digit from the run's start, where a line edit jumps to
+// the run's end. Where a line edit's step from `from` to `line_edit_stop` crosses such a stop, the
+// box stops at the first one.
+bool IsDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+qsizetype DigitRunStart(const QString& text, qsizetype at) {
+  while (at > 0 && IsDigit(text[at - 1])) --at;
+  return at;
+}
+bool IsPieceStop(const QString& text, qsizetype at) {
+  return at > 0 && at < text.size() && IsDigit(text[at - 1]) && IsDigit(text[at]) &&
+         (at - DigitRunStart(text, at)) % 40 == 0;
+}
+qsizetype BoxWordStop(const QString& text, qsizetype from, qsizetype line_edit_stop) {
+  if (line_edit_stop > from) {
+    for (qsizetype at = from + 1; at < line_edit_stop && IsDigit(text[at - 1]); ++at) {
+      if (IsPieceStop(text, at)) return at;
+    }
+  } else {
+    for (qsizetype at = from - 1; at > line_edit_stop; --at) {
+      if (IsPieceStop(text, at)) return at;
+    }
+  }
+  return line_edit_stop;
+}
+
+// A word step of the cursor keys on a line edit, taken to where the box would stop.
+bool IsWordStep(QKeySequence::StandardKey key) {
+  return key == QKeySequence::MoveToNextWord || key == QKeySequence::MoveToPreviousWord ||
+         key == QKeySequence::SelectNextWord || key == QKeySequence::SelectPreviousWord;
+}
+void StepAsTheBox(QLineEdit* edit, QKeySequence::StandardKey key) {
+  const int from = edit->cursorPosition();
+  const int anchor = edit->hasSelectedText() && edit->selectionStart() == from
+                         ? edit->selectionEnd()
+                         : (edit->hasSelectedText() ? edit->selectionStart() : from);
+  QTest::keySequence(edit, key);
+  const auto stop = static_cast<int>(BoxWordStop(edit->text(), from, edit->cursorPosition()));
+  if (stop == edit->cursorPosition()) return;
+  if (key == QKeySequence::SelectNextWord || key == QKeySequence::SelectPreviousWord) {
+    edit->setSelection(anchor, stop - anchor);
+  } else {
+    edit->setCursorPosition(stop);
+  }
+}
+
 template <class Box>
 void Perform(Box* box, const Action& action) {
   const QString text = TextOf(box);
   if (const auto* keys = std::get_if<Keys>(&action)) {
     for (int i = 0; i < keys->times; ++i) {
       if (const auto* standard = std::get_if<QKeySequence::StandardKey>(&keys->key)) {
+        if constexpr (std::is_same_v<Box, QLineEdit>) {
+          if (IsWordStep(*standard)) {
+            StepAsTheBox(box, *standard);
+            continue;
+          }
+        }
         QTest::keySequence(box, *standard);
       } else {
         QTest::keyClick(box, std::get<Qt::Key>(keys->key), keys->modifiers);
@@ -710,6 +770,12 @@ class LongTextBoxTest : public QObject {
          QString::fromUtf16(u"x\u0001y\u0085z\u2028w\u2029v\u00A0u\u200Bt\r\ns"),
          {}},
         {"accents and a surrogate pair", QString::fromUtf16(u"a\u0301b \U0001F600c.d\u0308 e"), {}},
+        // Runs of 100 and of 41 digits are crossed in pieces of 40 from their start; runs of 40
+        // and of 45 behind letters, as a line edit crosses them.
+        {"long runs of digits",
+         "3," + QString(100, '7') + " " + QString(41, '1') + " " + QString(40, '2') + " x" +
+             QString(45, '5'),
+         {1, 2, 42, 82, 103, 143, 145, 186, 232}},
     };
     for (int kind = 0; kind < static_cast<int>(std::size(kBoxKinds)); ++kind) {
       for (const auto& [name, text, stops] : texts) {
@@ -733,6 +799,7 @@ class LongTextBoxTest : public QObject {
             box, forwards ? QKeySequence::MoveToNextWord : QKeySequence::MoveToPreviousWord);
         edit->setCursorPosition(static_cast<int>(from));
         forwards ? edit->cursorWordForward(false) : edit->cursorWordBackward(false);
+        edit->setCursorPosition(static_cast<int>(BoxWordStop(text, from, edit->cursorPosition())));
         if (box->CursorPosition() != edit->cursorPosition()) {
           wrong << QString("%1 %2: %3, a line edit %4")
                        .arg(forwards ? "on from" : "back from")
