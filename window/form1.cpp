@@ -214,13 +214,7 @@ bool Form1::ShowDisplay(const std::string& text, CursorAt cursor) {
   const qsizetype cursor_position = cursor == CursorAt::kStart ? 0 : shown.size();
   // The text and its cursor go in as one change. A key that leaves the text as it was moves only
   // the cursor, and what the user typed before stays undoable.
-  const bool changed = shown != display_->Text();
-  if (changed) {
-    display_->SetText(shown, cursor_position);
-  } else {
-    display_->SetCursorPosition(cursor_position);
-  }
-  return changed;
+  return display_->SetText(shown, cursor_position);
 }
 
 void Form1::ShowWarning(std::string_view text) {

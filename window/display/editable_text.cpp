@@ -23,6 +23,10 @@ QStringView CutToRoom(QStringView text, qsizetype room) {
 }  // namespace
 
 void EditableText::SetText(const QString& text, qsizetype cursor) {
+  if (text == text_) {
+    MoveCursor(cursor, false);
+    return;
+  }
   // The old text goes to the report and the new one is shared with the caller: neither is copied.
   NoteReplacement(0, text_.size(), text.size());
   text_ = text;
@@ -68,8 +72,55 @@ void EditableText::SelectWordAt(qsizetype position) {
   MoveCursor(end, true);
 }
 
+namespace {
+
+// Where a cursor command takes the cursor from where it is.
+using CursorStep = qsizetype (*)(const QString& text, qsizetype cursor);
+
+qsizetype ToStart(const QString& /*text*/, qsizetype /*cursor*/) {
+  return 0;
+}
+qsizetype ToEnd(const QString& text, qsizetype /*cursor*/) {
+  return text.size();
+}
+
+// The commands that only move the cursor, each with its step and whether the selection reaches
+// from its anchor to where the cursor goes.
+struct CursorCommand {
+  EditCommand command;
+  CursorStep step;
+  bool mark;
+};
+constexpr CursorCommand kCursorCommands[] = {
+    {EditCommand::kStepToPreviousCharacter, PreviousCharacter, false},
+    {EditCommand::kStepToNextCharacter, NextCharacter, false},
+    {EditCommand::kMoveToPreviousWord, PreviousWordStop, false},
+    {EditCommand::kMoveToNextWord, NextWordStop, false},
+    {EditCommand::kMoveToStart, ToStart, false},
+    {EditCommand::kMoveToEnd, ToEnd, false},
+    {EditCommand::kSelectPreviousCharacter, PreviousCharacter, true},
+    {EditCommand::kSelectNextCharacter, NextCharacter, true},
+    {EditCommand::kSelectPreviousWord, PreviousWordStop, true},
+    {EditCommand::kSelectNextWord, NextWordStop, true},
+    {EditCommand::kSelectToStart, ToStart, true},
+    {EditCommand::kSelectToEnd, ToEnd, true},
+};
+
+}  // namespace
+
 void EditableText::Run(EditCommand command) {
   BeginAction();
+  RunCommand(command);
+  EndAction();
+}
+
+void EditableText::RunCommand(EditCommand command) {
+  for (const CursorCommand& moving : kCursorCommands) {
+    if (moving.command == command) {
+      MoveCursor(moving.step(text_, cursor_), moving.mark);
+      return;
+    }
+  }
   switch (command) {
     case EditCommand::kMoveToPreviousCharacter:
       // With a selection the cursor goes to its start rather than a character back.
@@ -77,42 +128,6 @@ void EditableText::Run(EditCommand command) {
       break;
     case EditCommand::kMoveToNextCharacter:
       MoveCursor(HasSelection() ? SelectionEnd() : NextCharacter(text_, cursor_), false);
-      break;
-    case EditCommand::kStepToPreviousCharacter:
-      MoveCursor(PreviousCharacter(text_, cursor_), false);
-      break;
-    case EditCommand::kStepToNextCharacter:
-      MoveCursor(NextCharacter(text_, cursor_), false);
-      break;
-    case EditCommand::kMoveToPreviousWord:
-      MoveCursor(PreviousWordStop(text_, cursor_), false);
-      break;
-    case EditCommand::kMoveToNextWord:
-      MoveCursor(NextWordStop(text_, cursor_), false);
-      break;
-    case EditCommand::kMoveToStart:
-      MoveCursor(0, false);
-      break;
-    case EditCommand::kMoveToEnd:
-      MoveCursor(text_.size(), false);
-      break;
-    case EditCommand::kSelectPreviousCharacter:
-      MoveCursor(PreviousCharacter(text_, cursor_), true);
-      break;
-    case EditCommand::kSelectNextCharacter:
-      MoveCursor(NextCharacter(text_, cursor_), true);
-      break;
-    case EditCommand::kSelectPreviousWord:
-      MoveCursor(PreviousWordStop(text_, cursor_), true);
-      break;
-    case EditCommand::kSelectNextWord:
-      MoveCursor(NextWordStop(text_, cursor_), true);
-      break;
-    case EditCommand::kSelectToStart:
-      MoveCursor(0, true);
-      break;
-    case EditCommand::kSelectToEnd:
-      MoveCursor(text_.size(), true);
       break;
     case EditCommand::kSelectAll:
       SelectAll();
@@ -139,8 +154,9 @@ void EditableText::Run(EditCommand command) {
     case EditCommand::kRedo:
       Redo();
       break;
+    default:  // the cursor commands, run above
+      break;
   }
-  EndAction();
 }
 
 void EditableText::Type(QStringView typed) {

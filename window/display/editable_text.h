@@ -81,7 +81,8 @@ class EditableText {
   static constexpr qsizetype kLargeEdit = 1000;
 
   // A program's text, with the cursor at `cursor`: nothing before it can be undone, and the limit
-  // does not cut it.
+  // does not cut it. The same text again only moves the cursor, and what was typed before stays
+  // undoable; the report tells which it was.
   void SetText(const QString& text, qsizetype cursor);
   const QString& Text() const { return text_; }
 
@@ -145,6 +146,8 @@ class EditableText {
     qsizetype anchor;
   };
 
+  // One command, inside the action Run makes of it.
+  void RunCommand(EditCommand command);
   void Backspace();
   void Delete();
   void DeleteByWord(qsizetype word_end);

@@ -47,9 +47,9 @@ LongTextBox::LongTextBox(QWidget* parent) : QWidget(parent) {
   setInputMethodHints(Qt::ImhNone);
 }
 
-void LongTextBox::AnnounceChange() {
+bool LongTextBox::FinishChange() {
   const TextChange change = text_.TakeChange();
-  if (change.IsEmpty()) return;
+  if (change.IsEmpty()) return false;
   // A new text is shown from its start again; an edit keeps the scrolling where it was.
   if (change.set_whole) line_.TextReplaced();
   laid_out_ = false;
@@ -61,12 +61,13 @@ void LongTextBox::AnnounceChange() {
     if (!change.set_whole) emit TextEdited(text_.Text());
   }
   if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+  return change.text_changed;
 }
 
-void LongTextBox::SetText(const QString& text, qsizetype cursor) {
+bool LongTextBox::SetText(const QString& text, qsizetype cursor) {
   CommitPreedit();
   text_.SetText(text, cursor);
-  AnnounceChange();
+  return FinishChange();
 }
 
 void LongTextBox::SetMaxLength(qsizetype max_length) {
@@ -82,35 +83,35 @@ void LongTextBox::SetAlignment(Qt::Alignment alignment) {
 void LongTextBox::SetCursorPosition(qsizetype position) {
   CommitPreedit();
   text_.MoveCursor(position, false);
-  AnnounceChange();
+  FinishChange();
 }
 
 void LongTextBox::SetSelection(qsizetype start, qsizetype length) {
   CommitPreedit();
   text_.SetSelection(start, length);
-  AnnounceChange();
+  FinishChange();
 }
 
 void LongTextBox::SelectAll() {
   CommitPreedit();
   text_.SelectAll();
-  AnnounceChange();
+  FinishChange();
 }
 
 void LongTextBox::Deselect() {
   text_.MoveCursor(text_.Cursor(), false);
-  AnnounceChange();
+  FinishChange();
 }
 
 void LongTextBox::ReplaceText(qsizetype start, qsizetype length, const QString& text) {
   CommitPreedit();
   text_.Replace(start, length, text);
-  AnnounceChange();
+  FinishChange();
 }
 
 void LongTextBox::Cut() {
   CutSelection();
-  AnnounceChange();
+  FinishChange();
 }
 
 void LongTextBox::CutSelection() {
@@ -131,7 +132,7 @@ void LongTextBox::CopyTo(QClipboard::Mode mode) const {
 
 void LongTextBox::Paste() {
   PasteFrom(QClipboard::Clipboard);
-  AnnounceChange();
+  FinishChange();
 }
 
 void LongTextBox::PasteFrom(QClipboard::Mode mode) {
@@ -141,13 +142,13 @@ void LongTextBox::PasteFrom(QClipboard::Mode mode) {
 void LongTextBox::Undo() {
   CommitPreedit();
   text_.Run(EditCommand::kUndo);
-  AnnounceChange();
+  FinishChange();
 }
 
 void LongTextBox::Redo() {
   CommitPreedit();
   text_.Run(EditCommand::kRedo);
-  AnnounceChange();
+  FinishChange();
 }
 
 void LongTextBox::InitStyleOption(QStyleOptionFrame* option) const {
@@ -257,7 +258,7 @@ void LongTextBox::keyPressEvent(QKeyEvent* event) {
   if (const QString typed = TypedText(*event); !typed.isEmpty()) {
     CommitPreedit();
     text_.Type(typed);
-    AnnounceChange();
+    FinishChange();
     event->accept();
     return;
   }
@@ -300,7 +301,7 @@ void LongTextBox::RunKeyCommand(const KeyCommand& command) {
         break;
     }
   }
-  AnnounceChange();
+  FinishChange();
 }
 
 void LongTextBox::CommitPreedit() {
@@ -331,7 +332,7 @@ void LongTextBox::inputMethodEvent(QInputMethodEvent* event) {
       text_.SetSelection(attribute.start, attribute.length);
     }
   }
-  AnnounceChange();
+  FinishChange();
   preedit_ = event->preeditString();
   preedit_cursor_ = static_cast<int>(preedit_.size());
   preedit_hides_cursor_ = false;
@@ -405,7 +406,7 @@ void LongTextBox::mousePressEvent(QMouseEvent* event) {
   const qsizetype position = CursorPositionAt(at);
   CommitPreedit();
   text_.MoveCursor(position, mark);
-  AnnounceChange();
+  FinishChange();
 }
 
 void LongTextBox::mouseMoveEvent(QMouseEvent* event) {
@@ -424,7 +425,7 @@ void LongTextBox::mouseMoveEvent(QMouseEvent* event) {
     position = CursorPositionAt(at);
   }
   text_.MoveCursor(position, true);
-  AnnounceChange();
+  FinishChange();
 }
 
 void LongTextBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -435,7 +436,7 @@ void LongTextBox::mouseReleaseEvent(QMouseEvent* event) {
     // The X11 selection goes in where the middle button was pressed.
     text_.MoveCursor(text_.Cursor(), false);
     PasteFrom(QClipboard::Selection);
-    AnnounceChange();
+    FinishChange();
   }
 }
 
@@ -443,7 +444,7 @@ void LongTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   CommitPreedit();
   text_.SelectWordAt(CursorPositionAt(event->position().toPoint()));
-  AnnounceChange();
+  FinishChange();
   triple_click_timer_.start();
   triple_click_at_ = event->position().toPoint();
 }
@@ -460,7 +461,7 @@ QMenu* LongTextBox::CreateStandardContextMenu() {
 
 void LongTextBox::DeleteSelectedText() {
   text_.RemoveSelection();
-  AnnounceChange();
+  FinishChange();
 }
 
 void LongTextBox::dragEnterEvent(QDragEnterEvent* event) {
@@ -472,7 +473,7 @@ void LongTextBox::dragMoveEvent(QDragMoveEvent* event) {
   event->acceptProposedAction();
   // The cursor shows where the text would go.
   text_.MoveCursor(CursorPositionAt(event->position().toPoint()), false);
-  AnnounceChange();
+  FinishChange();
   cursor_visible_ = true;
   update();
 }
@@ -494,7 +495,7 @@ void LongTextBox::dropEvent(QDropEvent* event) {
   text_.MoveCursor(position, false);
   // Dropped text goes in as typed there.
   text_.Type(dropped);
-  AnnounceChange();
+  FinishChange();
   if (!hasFocus()) cursor_visible_ = false;
 }
 

@@ -30,9 +30,10 @@ class LongTextBox : public QWidget {
   explicit LongTextBox(QWidget* parent = nullptr);
 
   // A program's text with the cursor at `cursor`, told as one change: nothing before it can be
-  // undone, and the limit does not cut it.
-  void SetText(const QString& text, qsizetype cursor);
-  void SetText(const QString& text) { SetText(text, text.size()); }
+  // undone, and the limit does not cut it. The same text again only moves the cursor, and what the
+  // user typed before stays undoable. True when the text changed.
+  bool SetText(const QString& text, qsizetype cursor);
+  bool SetText(const QString& text) { return SetText(text, text.size()); }
   const QString& Text() const { return text_.Text(); }
   // The most characters typing and pasting may leave; a text the program set may be longer.
   void SetMaxLength(qsizetype max_length);
@@ -107,10 +108,10 @@ class LongTextBox : public QWidget {
   void timerEvent(QTimerEvent* event) override;
 
  private:
-  // Tells of what the model's commands since the last time did, from its report: the signals,
-  // screen readers, the input method and the repaint. TextEdited is left out for a text the
-  // program set.
-  void AnnounceChange();
+  // Ends each command: tells of what the model's commands since the last time did, from its
+  // report, to the signals, screen readers, the input method and the repaint. TextEdited is left
+  // out for a text the program set. True when the text changed.
+  bool FinishChange();
   void RunKeyCommand(const KeyCommand& command);
   // Puts the selection on the clipboard and removes it.
   void CutSelection();

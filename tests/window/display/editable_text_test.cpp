@@ -324,6 +324,24 @@ TEST(EditableText, AProgramsTextIsOneChangeThatCannotBeUndone) {
   EXPECT_EQ(text.Cursor(), 2);
 }
 
+// The program's text again, as a key that leaves the display as it was gives it: the cursor goes
+// where the program says, the report tells of no text change, and what was typed stays undoable.
+TEST(EditableText, TheSameTextAgainOnlyMovesTheCursor) {
+  EditableText text;
+  text.SetText("12,", 3);
+  text.Type(u"5");
+  text.TakeChange();
+  text.SetText("12,5", 0);
+  const TextChange change = text.TakeChange();
+  EXPECT_FALSE(change.text_changed);
+  EXPECT_FALSE(change.set_whole);
+  EXPECT_TRUE(change.CursorMoved());
+  EXPECT_EQ(change.cursor, 0);
+  ASSERT_TRUE(text.IsUndoAvailable());
+  text.Run(EditCommand::kUndo);
+  EXPECT_EQ(text.Text(), "12,");
+}
+
 // A limit below the text's length leaves it whole but drops what could be undone; a limit that
 // the text keeps to drops nothing.
 TEST(EditableText, ALowerLimitDropsTheHistory) {
