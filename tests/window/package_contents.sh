@@ -54,6 +54,25 @@ cmake --install "$build" --prefix "$work/personal" >"$work/install.log" 2>&1 ||
 personal=$(cd "$work/personal" && find . ! -type d | sort)
 [ "$personal" = "$(grep -vE '/(doc|lintian)/' <<<"${expected//.\/usr\//./}")" ] ||
   fail "personal install: $personal"
+# Its menu entry names the program by its whole path, which the menu finds without PATH; quoted
+# where the path has a space or a sign the format reserves.
+personal_entry() {
+  grep '^Exec=' "$1/share/applications/zirkulon.desktop"
+}
+[ "$(personal_entry "$work/personal")" = "Exec=$work/personal/bin/zirkulon" ] ||
+  fail "personal install's menu entry: $(personal_entry "$work/personal")"
+odd="$work/my \$home 100%"
+cmake --install "$build" --prefix "$odd" >"$work/install.log" 2>&1 ||
+  fail "cmake --install: $(cat "$work/install.log")"
+# shellcheck disable=SC2016 # the $ is the path's
+[ "$(personal_entry "$odd")" = "$(printf 'Exec="%s/my \\\\$home 100%%%%/bin/zirkulon"' "$work")" ] ||
+  fail "personal install's menu entry in $odd: $(personal_entry "$odd")"
+odd_entry="$odd/share/applications/zirkulon.desktop"
+report=$(desktop-file-validate "$odd_entry" 2>&1) && [ -z "$report" ] ||
+  fail "desktop-file-validate of $odd_entry: $report"
+# Removed as the README says, it leaves no file behind.
+xargs -d '\n' rm -f <"$build/install_manifest.txt"
+[ -z "$(find "$odd" ! -type d)" ] || fail "left after removing: $(find "$odd" ! -type d)"
 
 dpkg-deb -x "$package" "$work/root"
 root=$work/root
