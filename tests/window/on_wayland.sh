@@ -109,8 +109,9 @@ DISPLAY ist nicht gesetzt." ] &&
     "Installieren Sie das Paket „qt6-wayland“: sudo apt install qt6-wayland" ] ||
   fail "without Qt's Wayland platform the program said other things"
 
-# Where an X server is there too (XWayland on a desktop), Qt goes on to X11, and so does the
-# check: the window comes up there.
+# Where an X server is there too (XWayland on a desktop), Qt would go on to X11 after saying in
+# English that it found no Wayland platform: the program starts Qt on X11 at once, and the window
+# comes up there with nothing said.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   start_x_server
   export DISPLAY=$x_display
@@ -122,6 +123,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   unset DISPLAY
   [ -n "$window" ] || fail "without Qt's Wayland platform no window came up on the X server"
   grep -q 'platforms/libqxcb' "$work/plugins" || fail "not on X11: $(cat "$work/plugins")"
+  [ ! -s "$work/program.err" ] || fail "on X11 without Qt's Wayland platform the program said:"
 else
   echo "note: Xvfb or xdotool is missing, the fall back to X11 is not tried"
 fi
