@@ -46,6 +46,7 @@ EOF
 # --debug lets clients of the compositor take screenshots.
 weston "${backend[@]}" --width=1024 --height=768 --socket="$socket" --config="$work/weston.ini" \
   --debug >"$work/weston.log" 2>&1 &
+# shellcheck disable=SC2034 # ended at exit by start_work_folder, which has its name
 weston_pid=$!
 wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start"
 export WAYLAND_DISPLAY=$socket
@@ -102,11 +103,11 @@ start_program "$without_wayland"
 program_ends_within 10 || fail "without Qt's Wayland platform the program did not end within 10 s"
 [ "$program_code" -eq 1 ] ||
   fail "without Qt's Wayland platform the program ended with $program_code, not 1"
-[ "$(head -n1 "$work/program.err")" = "zirkulon: Das Fenster kann nicht geöffnet werden: \
+{ [ "$(head -n1 "$work/program.err")" = "zirkulon: Das Fenster kann nicht geöffnet werden: \
 Für die Wayland-Sitzung „$socket“ fehlt Qts Wayland-Plattform aus dem Paket „qt6-wayland“, und \
 DISPLAY ist nicht gesetzt." ] &&
   [ "$(sed -n 2p "$work/program.err")" = \
-    "Installieren Sie das Paket „qt6-wayland“: sudo apt install qt6-wayland" ] ||
+    "Installieren Sie das Paket „qt6-wayland“: sudo apt install qt6-wayland" ]; } ||
   fail "without Qt's Wayland platform the program said other things"
 
 # Where an X server is there too (XWayland on a desktop), Qt would go on to X11 after saying in

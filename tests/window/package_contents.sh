@@ -68,7 +68,7 @@ cmake --install "$build" --prefix "$odd" >"$work/install.log" 2>&1 ||
 [ "$(personal_entry "$odd")" = "$(printf 'Exec="%s/my \\\\$home 100%%%%/bin/zirkulon"' "$work")" ] ||
   fail "personal install's menu entry in $odd: $(personal_entry "$odd")"
 odd_entry="$odd/share/applications/zirkulon.desktop"
-report=$(desktop-file-validate "$odd_entry" 2>&1) && [ -z "$report" ] ||
+{ report=$(desktop-file-validate "$odd_entry" 2>&1) && [ -z "$report" ]; } ||
   fail "desktop-file-validate of $odd_entry: $report"
 # Removed as the README says, it leaves no file behind.
 xargs -d '\n' rm -f <"$build/install_manifest.txt"
@@ -84,6 +84,8 @@ appstream_code=0
 appstreamcli validate-tree --pedantic --no-net "$root" >"$work/appstream.log" 2>&1 ||
   appstream_code=$?
 appstream_complaints=$(sed -n 's/^ *\([EW]: \)/\1/p' "$work/appstream.log")
+# Not grep -q: no complaints at all is one empty line, which grep -v would take for another.
+# shellcheck disable=SC2143
 [ -z "$(grep -vE "$homepage_missing" <<<"$appstream_complaints")" ] ||
   fail "appstreamcli: $(cat "$work/appstream.log")"
 no_homepage_only=false
@@ -110,7 +112,7 @@ fi
 
 # The desktop entry, as a software centre reads it.
 entry="$root/usr/share/applications/zirkulon.desktop"
-report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] ||
+{ report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ]; } ||
   fail "desktop-file-validate: $report"
 for line in "Name=Zirkulon" "Exec=zirkulon" "Icon=zirkulon" "Categories=Utility;Calculator;"; do
   grep -qxF "$line" "$entry" || fail "desktop entry lacks $line"
