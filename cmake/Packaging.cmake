@@ -22,6 +22,16 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
+# The same source gives the same package, whoever builds it and when. The install makes the
+# package's folders as the builder's umask allows (0775 under 0002, 0700 under 0077; it masks
+# CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS too), and CPack writes the archive's members with the
+# modes their files got from it: both are set as Debian's tools set them. The files' own modes are
+# the install's, 0644 and 0755. Every time stamp is that of the changelog's newest entry.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageFolderModes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageMemberModes.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageTimeStamps.cmake)
+set(CPACK_ZIRKULON_RELEASE_SECONDS ${ZIRKULON_RELEASE_SECONDS})
+
 # One package of everything installed, the Debian-only component among it (packaging/).
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL_IN_ONE_PACKAGE ON)

@@ -14,6 +14,8 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]) {
     std::fputs(session.missing->c_str(), stderr);
     return nullptr;
   }
+  // Named only where the user chose no platform, so that it takes the place of Qt's own choice.
+  if (session.platform) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*session.platform));
   auto app = std::make_unique<QApplication>(argc, argv);
   session.x_connection.reset();  // Qt has its own now
   InstallGermanQtTexts(*app);

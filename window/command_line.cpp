@@ -26,7 +26,9 @@ constexpr std::string_view kUsage =
     "  -h, --help     Zeigt diese Hilfe an.\n"
     "  -v, --version  Zeigt Namen und Version an.\n"
     "\n"
-    "Ohne Optionen öffnet zirkulon sein Fenster.\n";
+    "Ohne Optionen öffnet zirkulon sein Fenster. Optionen von Qt wie -platform und\n"
+    "-style gibt zirkulon an Qt weiter, mit dem Wert als nächstem Argument:\n"
+    "zirkulon -platform offscreen\n";
 
 // Name and version (ZIRKULON_VERSION comes from the build), as QCommandLineParser::showVersion
 // prints them.
@@ -52,6 +54,24 @@ void Print(std::FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+// The complaint about an option the parser does not know: one of Qt's written with "=" is known,
+// only its value belongs in the next argument.
+QString UnknownOption(const QString& name, const QStringList& arguments) {
+  if (TakesValueFromNextArgumentOnly(name.toStdString())) {
+    for (const QString& argument : arguments) {
+      for (const QString& dashes : {QStringLiteral("-"), QStringLiteral("--")}) {
+        const QString option = dashes + name;
+        if (!argument.startsWith(option + QLatin1Char('='))) continue;
+        return QStringLiteral(
+                   "Qts Option „%1“ nimmt ihren Wert als nächstes Argument: „%1 %2“, "
+                   "nicht „%3“.")
+            .arg(option, argument.mid(option.size() + 1), argument);
+      }
+    }
+  }
+  return QStringLiteral("Unbekannte Option „%1“.").arg(name);
+}
+
 int RefuseWith(const QString& complaint) {
   Print(stderr, QStringLiteral("zirkulon: %1\n\n").arg(complaint));
   Print(stderr, kUsage);
@@ -69,12 +89,12 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   parser.addOptions({help, version});
 
   // As in QCommandLineParser::process: a wrong command line first, then the version, then help.
-  if (!parser.parse(WithoutQtOptions(argc, argv))) {
+  const QStringList arguments = WithoutQtOptions(argc, argv);
+  if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     // The only other complaint the parser can have here is a value given to -h or -v.
-    return RefuseWith(unknown.isEmpty()
-                          ? QStringLiteral("--help und --version nehmen keinen Wert.")
-                          : QStringLiteral("Unbekannte Option „%1“.").arg(unknown.first()));
+    return RefuseWith(unknown.isEmpty() ? QStringLiteral("--help und --version nehmen keinen Wert.")
+                                        : UnknownOption(unknown.first(), arguments));
   }
   if (!parser.positionalArguments().isEmpty()) {
     return RefuseWith(

@@ -1,10 +1,12 @@
 #include "window/graphical_session.h"
 
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -32,19 +34,12 @@ struct Refusal {
 constexpr std::string_view kNoWaylandDisplay = "WAYLAND_DISPLAY ist nicht gesetzt";
 constexpr std::string_view kNoXDisplay = "DISPLAY ist nicht gesetzt";
 
-// A Wayland client takes the socket handed over in WAYLAND_SOCKET, else the one WAYLAND_DISPLAY
-// names, else "wayland-0"; a name that is no path lies in XDG_RUNTIME_DIR.
 std::optional<Refusal> WaylandRefusal(const std::string& platform, const QtOptions& options,
                                       const SessionProbe& probe) {
   const std::string display = ValueOf(probe, "WAYLAND_DISPLAY");
-  if (ValueOf(probe, "WAYLAND_SOCKET").empty()) {
-    const std::string name = display.empty() ? "wayland-0" : display;
-    const std::string runtime_folder = ValueOf(probe, "XDG_RUNTIME_DIR");
-    const std::string socket = name.starts_with('/') ? name : runtime_folder + "/" + name;
-    if ((!name.starts_with('/') && runtime_folder.empty()) || !probe.is_socket(socket)) {
-      if (display.empty()) return Refusal{std::string(kNoWaylandDisplay), {}};
-      return Refusal{"die Wayland-Sitzung " + Quoted(display) + " ist nicht zu erreichen", {}};
-    }
+  if (ValueOf(probe, "WAYLAND_SOCKET").empty() && !probe.reach_wayland_compositor()) {
+    if (display.empty()) return Refusal{std::string(kNoWaylandDisplay), {}};
+    return Refusal{"die Wayland-Sitzung " + Quoted(display) + " ist nicht zu erreichen", {}};
   }
   if (probe.platform_installed(platform, options.platform_plugin_folder)) return std::nullopt;
   const std::string session = display.empty() ? "" : " " + Quoted(display);
@@ -88,6 +83,13 @@ std::string Sentence(std::vector<std::string> reasons) {
   return sentence;
 }
 
+// libwayland says in English why it cannot connect; the check says it in German. Qt's own
+// connection, later, has libwayland's usual log on standard error.
+void Silent(const char* /*format*/, va_list /*arguments*/) {}
+void OnStandardError(const char* format, va_list arguments) {
+  std::vfprintf(stderr, format, arguments);
+}
+
 constexpr std::string_view kHowToStart =
     "Starten Sie zirkulon in einer grafischen Sitzung (X11 oder Wayland): aus dem Menü der\n"
     "Sitzung oder aus einem Terminal darin, von einem anderen Rechner aus über „ssh -X“.\n";
@@ -97,9 +99,13 @@ constexpr std::string_view kHowToStart =
 SessionProbe SystemSessionProbe() {
   return {
       [](const char* name) -> const char* { return std::getenv(name); },
-      [](const std::string& path) {
-        std::error_code error;
-        return std::filesystem::is_socket(path, error);
+      [] {
+        wl_log_set_handler_client(Silent);
+        wl_display* display = wl_display_connect(nullptr);
+        wl_log_set_handler_client(OnStandardError);
+        if (display == nullptr) return false;
+        wl_display_disconnect(display);
+        return true;
       },
       [](const std::string& platform, const std::string& extra_folder) {
         return QtPlatformPluginInstalled(platform, extra_folder);
@@ -133,7 +139,11 @@ GraphicalSession CheckGraphicalSession(int argc, const char* const argv[],
     } else {
       return session;  // a platform that needs no display, or one this check does not know
     }
-    if (!refusal) return session;
+    if (!refusal) {
+      // Qt's own list, not the user's, and one before this one would not start.
+      if (!options.platform_chosen && !reasons.empty()) session.platform = platform;
+      return session;
+    }
     reasons.push_back(refusal->reason);
     if (!refusal->package.empty() &&
         std::find(packages.begin(), packages.end(), refusal->package) == packages.end()) {

@@ -106,6 +106,18 @@ std::string PlatformFromEnvironment(const EnvironmentLookup& variable, bool* cho
 
 }  // namespace
 
+bool TakesValueFromNextArgumentOnly(std::string_view name) {
+  for (const std::span<const QtOption> turn :
+       {std::span<const QtOption>(kPlatformTurn), std::span<const QtOption>(kX11Turn),
+        std::span<const QtOption>(kQmlDebuggerTurn), std::span<const QtOption>(kGuiTurn),
+        std::span<const QtOption>(kWidgetsTurn)}) {
+    for (const QtOption& option : turn) {
+      if (option.name == name) return option.value != Value::kNone && !option.also_after_equals;
+    }
+  }
+  return false;
+}
+
 std::vector<std::string> PlatformNames(const std::string& platform_list) {
   std::vector<std::string> names;
   std::string_view rest = platform_list;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zirkulon {
@@ -33,6 +34,10 @@ struct QtOptions {
 };
 
 QtOptions ReadQtOptions(int argc, const char* const argv[], const EnvironmentLookup& variable);
+
+// Whether this is the name (without its dashes) of one of Qt's options that take their value from
+// the next argument alone, such as "platform": Qt leaves «-platform=offscreen» to the program.
+bool TakesValueFromNextArgumentOnly(std::string_view name);
 
 // The names of the platforms in a platform list as QtOptions::platform holds it, without their
 // arguments.

@@ -36,7 +36,8 @@ cases=(
   "-x -h|2|Unbekannte Option „x“."
   "--help=ja|2|--help und --version nehmen keinen Wert."
   # Qt's options as Qt reads them: the value in the next argument only, and -style also after "=".
-  "-platform=offscreen --version|2|Unbekannte Option „platform“."
+  "-platform=offscreen --version|2|Qts Option „-platform“ nimmt ihren Wert als nächstes Argument: „-platform offscreen“, nicht „-platform=offscreen“."
+  "-h --display=:0|2|Qts Option „--display“ nimmt ihren Wert als nächstes Argument: „--display :0“, nicht „--display=:0“."
   "-style=fusion -display :0 --version|0|version"
   "-h -style|2|Unbekannte Option „style“."
   "rechne.txt|2|Unerwartetes Argument „rechne.txt“."

@@ -37,8 +37,8 @@ grep -qE 'LeakSanitizer|Suppressions used' "$errors" && fail "leaks reported aft
 start_program "$planted_leak"
 wait_for_program 30
 [ "$program_code" -ne 0 ] || fail "the planted leak ended its program with 0"
-grep -q 'Direct leak of 77 byte(s) in 1 object(s)' "$errors" && grep -q LeakOnPurpose "$errors" ||
-  fail "the planted leak was not reported"
+{ grep -q 'Direct leak of 77 byte(s) in 1 object(s)' "$errors" &&
+  grep -q LeakOnPurpose "$errors"; } || fail "the planted leak was not reported"
 [ "$(grep -c '^Direct leak\|^Indirect leak' "$errors")" -eq 1 ] ||
   fail "leaks reported besides the planted one"
 

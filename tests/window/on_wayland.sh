@@ -46,6 +46,7 @@ EOF
 # --debug lets clients of the compositor take screenshots.
 weston "${backend[@]}" --width=1024 --height=768 --socket="$socket" --config="$work/weston.ini" \
   --debug >"$work/weston.log" 2>&1 &
+# shellcheck disable=SC2034 # ended at exit by start_work_folder, which has its name
 weston_pid=$!
 wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start"
 export WAYLAND_DISPLAY=$socket
@@ -102,15 +103,16 @@ start_program "$without_wayland"
 program_ends_within 10 || fail "without Qt's Wayland platform the program did not end within 10 s"
 [ "$program_code" -eq 1 ] ||
   fail "without Qt's Wayland platform the program ended with $program_code, not 1"
-[ "$(head -n1 "$work/program.err")" = "zirkulon: Das Fenster kann nicht geöffnet werden: \
+{ [ "$(head -n1 "$work/program.err")" = "zirkulon: Das Fenster kann nicht geöffnet werden: \
 Für die Wayland-Sitzung „$socket“ fehlt Qts Wayland-Plattform aus dem Paket „qt6-wayland“, und \
 DISPLAY ist nicht gesetzt." ] &&
   [ "$(sed -n 2p "$work/program.err")" = \
-    "Installieren Sie das Paket „qt6-wayland“: sudo apt install qt6-wayland" ] ||
+    "Installieren Sie das Paket „qt6-wayland“: sudo apt install qt6-wayland" ]; } ||
   fail "without Qt's Wayland platform the program said other things"
 
-# Where an X server is there too (XWayland on a desktop), Qt goes on to X11, and so does the
-# check: the window comes up there.
+# Where an X server is there too (XWayland on a desktop), Qt would go on to X11 after saying in
+# English that it found no Wayland platform: the program starts Qt on X11 at once, and the window
+# comes up there with nothing said.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   start_x_server
   export DISPLAY=$x_display
@@ -122,6 +124,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   unset DISPLAY
   [ -n "$window" ] || fail "without Qt's Wayland platform no window came up on the X server"
   grep -q 'platforms/libqxcb' "$work/plugins" || fail "not on X11: $(cat "$work/plugins")"
+  [ ! -s "$work/program.err" ] || fail "on X11 without Qt's Wayland platform the program said:"
 else
   echo "note: Xvfb or xdotool is missing, the fall back to X11 is not tried"
 fi

@@ -54,6 +54,25 @@ cmake --install "$build" --prefix "$work/personal" >"$work/install.log" 2>&1 ||
 personal=$(cd "$work/personal" && find . ! -type d | sort)
 [ "$personal" = "$(grep -vE '/(doc|lintian)/' <<<"${expected//.\/usr\//./}")" ] ||
   fail "personal install: $personal"
+# Its menu entry names the program by its whole path, which the menu finds without PATH; quoted
+# where the path has a space or a sign the format reserves.
+personal_entry() {
+  grep '^Exec=' "$1/share/applications/zirkulon.desktop"
+}
+[ "$(personal_entry "$work/personal")" = "Exec=$work/personal/bin/zirkulon" ] ||
+  fail "personal install's menu entry: $(personal_entry "$work/personal")"
+odd="$work/my \$home 100%"
+cmake --install "$build" --prefix "$odd" >"$work/install.log" 2>&1 ||
+  fail "cmake --install: $(cat "$work/install.log")"
+# shellcheck disable=SC2016 # the $ is the path's
+[ "$(personal_entry "$odd")" = "$(printf 'Exec="%s/my \\\\$home 100%%%%/bin/zirkulon"' "$work")" ] ||
+  fail "personal install's menu entry in $odd: $(personal_entry "$odd")"
+odd_entry="$odd/share/applications/zirkulon.desktop"
+{ report=$(desktop-file-validate "$odd_entry" 2>&1) && [ -z "$report" ]; } ||
+  fail "desktop-file-validate of $odd_entry: $report"
+# Removed as the README says, it leaves no file behind.
+xargs -d '\n' rm -f <"$build/install_manifest.txt"
+[ -z "$(find "$odd" ! -type d)" ] || fail "left after removing: $(find "$odd" ! -type d)"
 
 dpkg-deb -x "$package" "$work/root"
 root=$work/root
@@ -65,6 +84,8 @@ appstream_code=0
 appstreamcli validate-tree --pedantic --no-net "$root" >"$work/appstream.log" 2>&1 ||
   appstream_code=$?
 appstream_complaints=$(sed -n 's/^ *\([EW]: \)/\1/p' "$work/appstream.log")
+# Not grep -q: no complaints at all is one empty line, which grep -v would take for another.
+# shellcheck disable=SC2143
 [ -z "$(grep -vE "$homepage_missing" <<<"$appstream_complaints")" ] ||
   fail "appstreamcli: $(cat "$work/appstream.log")"
 no_homepage_only=false
@@ -91,7 +112,7 @@ fi
 
 # The desktop entry, as a software centre reads it.
 entry="$root/usr/share/applications/zirkulon.desktop"
-report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] ||
+{ report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ]; } ||
   fail "desktop-file-validate: $report"
 for line in "Name=Zirkulon" "Exec=zirkulon" "Icon=zirkulon" "Categories=Utility;Calculator;"; do
   grep -qxF "$line" "$entry" || fail "desktop entry lacks $line"

@@ -126,6 +126,17 @@ TEST(QtOptions, TellsWhetherThePlatformWasChosen) {
   EXPECT_TRUE(Read({"-platform", "xcb"}, {}).platform_chosen);
 }
 
+// The options whose "=" form the program can tell the user to write apart.
+TEST(QtOptions, KnowsWhichTakeTheirValueFromTheNextArgumentOnly) {
+  for (const char* name : {"platform", "platformpluginpath", "display", "geometry", "session"}) {
+    EXPECT_TRUE(TakesValueFromNextArgumentOnly(name)) << name;
+  }
+  // -style= is Qt's; -reverse takes no value; -frob is not Qt's.
+  for (const char* name : {"style", "stylesheet", "qmljsdebugger", "reverse", "frob", "plat"}) {
+    EXPECT_FALSE(TakesValueFromNextArgumentOnly(name)) << name;
+  }
+}
+
 TEST(QtOptions, PlatformNamesLeaveTheirArgumentsOut) {
   EXPECT_EQ(PlatformNames("wayland-egl:foo=1;xcb;vnc:size=800x600"),
             (std::vector<std::string>{"wayland-egl", "xcb", "vnc"}));

@@ -11,9 +11,12 @@ session_steps=$(realpath "${BASH_SOURCE[0]}")
 failure_logs=("program=program.out" "program stderr=program.err")
 
 # Starts an X server of the script's own: Xvfb picks a free display number and writes it to the
-# fd. Sets xvfb_pid, and x_display to ":NUMBER"; fails when no number came within the seconds.
+# fd. Sets xvfb_pid, and x_display to ":NUMBER"; fails when no number came within the seconds,
+# and while the script's last X server still runs (end_process xvfb_pid ends it): its PID would
+# be lost, and the server would outlive the script.
 #   start_x_server [SECONDS]
 start_x_server() {
+  [ -z "${xvfb_pid:-}" ] || fail "start_x_server: the X server of PID $xvfb_pid still runs"
   local number=$work/x_display
   rm -f "$number"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>"$work/xvfb.log" &
@@ -60,7 +63,9 @@ start_program() {
 #   program_ends_within SECONDS
 program_ends_within() {
   wait_until "$1" has_ended "$program_pid" || return 1
+  # shellcheck disable=SC2034 # for the caller
   program_code=0
+  # shellcheck disable=SC2034
   wait "$program_pid" || program_code=$?
   program_pid=
 }
@@ -95,7 +100,8 @@ click() {
   local name
   for name in "$@"; do
     [ -n "${place_of[$name]:-}" ] || fail "no control $name"
-    # shellcheck disable=SC2086
+    # The caller's window; a control's place is two words, x and y.
+    # shellcheck disable=SC2154,SC2086
     xdotool mousemove --sync --window "$window" ${place_of[$name]} click 1
     sleep 0.05
   done
@@ -120,6 +126,8 @@ atspi_script() {
 # session wrote on standard error, unless the command succeeds.
 #   with_accessible_program PROGRAM COMMAND [ARGUMENT...]
 with_accessible_program() {
+  # The command is for the shell on the bus; this one expands nothing in it.
+  # shellcheck disable=SC2016
   work=$work dbus-run-session -- bash -c '
     set -euo pipefail
     . "$0"
