@@ -126,7 +126,7 @@ qsizetype NextWordStop(const QString& text, qsizetype position) {
     const qsizetype stop = run_start + ((at - run_start) / kDigitPiece + 1) * kDigitPiece;
     // A stop inside the run, with digits after it.
     qsizetype digit = at;
-    while (digit < stop && IsDigit(text[digit])) ++digit;
+    while (digit < stop && digit < text.size() && IsDigit(text[digit])) ++digit;
     if (digit == stop && stop < text.size() && IsDigit(text[stop])) return stop;
   }
   return NextWord(text, at);
