@@ -12,7 +12,8 @@ as an announcement from Qt 6.8 on, before that as a notification that appears wi
 its name. An operator key that waits for the next number tells its name; the π key tells a
 bounded text; a refusal tells nothing while its box is open, and the display once it is closed;
 typing tells nothing. From Qt 6.6 on the search box is described by the result label,
-before that its description is the last sentence.
+before that its description is the last sentence. Read at its end, as a screen reader reads the
+caret's line and word there, the search box answers at once.
 Prints what it heard; exits 1 on the first difference.
 """
 import subprocess
@@ -158,6 +159,14 @@ def main():
     expect_told("Return (9999999)", heard_after(lambda: key("Return"), True), [NOT_FOUND])
 
     search_box = find(application(), lambda node: node.name == "Ziffernfolge")
+    # Read as a screen reader reads it with the caret at the end: the line and no word there.
+    text = search_box.queryText()
+    at_end = text.characterCount
+    for boundary, expected in ((pyatspi.TEXT_BOUNDARY_LINE_START, ("9999999", 0, 7)),
+                               (pyatspi.TEXT_BOUNDARY_WORD_START, ("", 7, 7))):
+        got = tuple(text.getTextAtOffset(at_end, boundary))
+        if got != expected:
+            fail("the search box at its end reads %r, not %r" % (got, expected))
     described_by = related(search_box, pyatspi.RELATION_DESCRIBED_BY)
     labelled_by = related(search_box, pyatspi.RELATION_LABELLED_BY)
     if any(node.name == NOT_FOUND for node in labelled_by):
