@@ -107,10 +107,11 @@ class LongTextBox : public QWidget {
   void timerEvent(QTimerEvent* event) override;
 
  private:
+  enum class ScreenReaders { kTold, kNotTold };
   // Tells of what the model's commands since the last time did, from its report: the signals,
-  // screen readers, the input method and the repaint. TextEdited is left out for a text the
-  // program set.
-  void AnnounceChange();
+  // screen readers unless kNotTold, the input method and the repaint. TextEdited is left out for
+  // a text the program set.
+  void AnnounceChange(ScreenReaders screen_readers = ScreenReaders::kTold);
   void RunKeyCommand(const KeyCommand& command);
   // Puts the selection on the clipboard and removes it.
   void CutSelection();
