@@ -127,9 +127,9 @@ class FormLayoutTest : public FormTestCase {
     Form1& form = this->form();
     QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // The notification that tells screen readers the results is no control: it shows nothing and
-    // is named with its first text.
-    QVERIFY(controls.removeOne(Control<QWidget>(form, "ResultNotice")));
+    // The status bar of the notification that tells screen readers the results is no control: it
+    // shows nothing, and the notification is named with its first text.
+    QVERIFY(controls.removeOne(Control<QWidget>(form, "ResultNoticeBar")));
 #endif
     QCOMPARE(controls.size(), 29);
     for (QWidget* control : controls) {
