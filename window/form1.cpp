@@ -23,6 +23,7 @@
 #include "window/search_box_accessibility.h"
 #include "window/search_result_label.h"
 #include "window/spoken_text.h"
+#include "window/window_accessibility.h"
 #include "window/window_icon.h"
 
 namespace zirkulon {
@@ -89,6 +90,7 @@ Form1::Form1(std::string digit_text, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(FromUtf8(kWindowTitle));
   setWindowIcon(ZirkulonIcon());
+  ShowAsWindowToScreenReaders(*this);
   const QSize design(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
   resize(design);
   // Smaller than its design the window would cut keys off; larger leaves the controls in place.

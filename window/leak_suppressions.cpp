@@ -23,5 +23,11 @@ extern "C" const char* __lsan_default_suppressions() {
       "leak:QtWaylandClient::QWaylandDisplay::registry_global\n"
       // Mesa's EGL driver keeps an allocation of its start-up, which Qt's Wayland platform asks
       // for; the driver is unloaded before the report, so only Qt's call names it.
-      "leak:QtWaylandClient::QWaylandEglClientBufferIntegration::initialize\n";
+      "leak:QtWaylandClient::QWaylandEglClientBufferIntegration::initialize\n"
+      // While a screen reader listens to the keys, Qt's accessibility bridge holds each key event
+      // back as a copy until the reader's answer comes, and drops the copy without deleting it
+      // when the control it was meant for is gone by then: Return closing the warning box
+      // (Qt 6.4). The copy is made in the bridge's application event filter, a function of
+      // libQt6Gui without a symbol; the program installs no application event filter of its own.
+      "leak:QCoreApplicationPrivate::sendThroughApplicationEventFilters\n";
 }

@@ -12,8 +12,8 @@ namespace zirkulon {
 // nor the result label has the focus when a key or a search changes them.
 //
 // From Qt 6.8 on the text goes out as an announcement. Qt before 6.8 has none; there the window
-// holds an empty notification that appears anew with the text as its name, and screen readers
-// read a notification that appears wherever the focus is.
+// holds an empty notification in a status bar that appears anew with the text as its name, and
+// screen readers read a notification that appears wherever the focus is.
 class ResultAnnouncement : public QObject {
   Q_OBJECT
 
@@ -29,7 +29,9 @@ class ResultAnnouncement : public QObject {
   void Announced(const QString& text);
 
  private:
-  QWidget* notice_ = nullptr;  // the notification, before Qt 6.8
+  // Before Qt 6.8: the notification and the status bar that holds it.
+  QWidget* notice_ = nullptr;
+  QWidget* notice_bar_ = nullptr;
 };
 
 }  // namespace zirkulon

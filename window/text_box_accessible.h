@@ -6,6 +6,9 @@
 #include <QString>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
+
+#include "window/reading_units.h"
 
 namespace zirkulon {
 
@@ -97,6 +100,22 @@ class TextBoxAccessible : public QAccessibleWidget,
   }
   int characterCount() const override { return static_cast<int>(TheBox().Text().size()); }
 
+  // A character, a word or a line of the text as ReadingUnitAt reads it, never the whole text at
+  // once; every boundary is answered here, none by Qt's own reading, which at the end of the text
+  // never returns in Qt 6.4.
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                           int* end) const override {
+    return Answer(offset, boundary, UnitPlace::kBefore, start, end);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                       int* end) const override {
+    return Answer(offset, boundary, UnitPlace::kAt, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                          int* end) const override {
+    return Answer(offset, boundary, UnitPlace::kAfter, start, end);
+  }
+
   QRect characterRect(int offset) const override {
     const QRect box = TheBox().CharacterBox(offset);
     if (box.isNull()) return {};
@@ -138,6 +157,14 @@ class TextBoxAccessible : public QAccessibleWidget,
     const int length = characterCount();
     start = std::clamp(start, 0, length);
     return {start, std::clamp(end, start, length)};
+  }
+
+  QString Answer(int offset, QAccessible::TextBoundaryType boundary, UnitPlace place, int* start,
+                 int* end) const {
+    ReadingUnit unit = ReadingUnitAt(TheBox().Text(), offset, boundary, place);
+    *start = unit.start;
+    *end = unit.end;
+    return std::move(unit.text);
   }
 };
 

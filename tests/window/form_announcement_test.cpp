@@ -180,7 +180,9 @@ class FormAnnouncementTest : public FormTestCase {
     QCOMPARE(Told(spy), QStringList{});
   }
 
-  // Before Qt 6.8 the text is the name of a notification that appears anew for each one.
+  // Before Qt 6.8 the text is the name of a notification that appears anew for each one, in a
+  // status bar, so that screen readers say no role word before each text; both are hidden again
+  // at once, out of a screen reader's review of what the window shows.
   void beforeQt68TheTextIsANotificationThatAppears() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QSKIP("Qt 6.8 sends an announcement, which only the AT-SPI test of the program receives");
@@ -189,9 +191,13 @@ class FormAnnouncementTest : public FormTestCase {
     auto* notice = Control<QWidget>(form, "ResultNotice");
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notice);
     QCOMPARE(accessible->role(), QAccessible::Notification);
-    QVERIFY(notice->isHidden());  // nothing to tell yet
-    QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
-    QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(accessible->parent()->role(), QAccessible::StatusBar);
+    QCOMPARE(accessible->parent()->parent()->object(), &form);
+    for (QWidget* part : {notice, notice->parentWidget()}) {
+      QCOMPARE(part->focusPolicy(), Qt::NoFocus);
+      QVERIFY(part->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+    QVERIFY(!notice->isVisible());  // nothing to tell yet
     int appeared = 0;
     struct ShowWatch : QObject {
       int* count;
@@ -205,7 +211,8 @@ class FormAnnouncementTest : public FormTestCase {
     ClickKeys(form, {"1", "2", "+", "3", "="});
     QCOMPARE(appeared, 5);
     QCOMPARE(accessible->text(QAccessible::Name), "15");
-    QVERIFY(notice->isVisible());
+    QVERIFY(!notice->isVisible());
+    QVERIFY(accessible->state().invisible);
     QTest::keyClicks(SearchBox(), "14159");
     QTest::keyClick(SearchBox(), Qt::Key_Return);
     QTest::keyClick(SearchBox(), Qt::Key_Return);

@@ -24,6 +24,18 @@ class FormLayoutTest : public FormTestCase {
     QCOMPARE(form.size(), QSize(449, 416));
   }
 
+  // Screen readers find the window around the focus, named by its title, and tell the title
+  // when asked.
+  void screenReadersSeeAWindowNamedByItsTitle() {
+    Form1& form = this->form();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), "Zirkulon 1.0");
+    QAccessibleInterface* display = QAccessible::queryAccessibleInterface(DisplayOf(form));
+    QCOMPARE(display->parent(), window);
+    QVERIFY(window->indexOfChild(display) >= 0);
+  }
+
   void iconIsARedPiOnTransparency() {
     Form1& form = this->form();
     const QImage icon = form.windowIcon().pixmap(32, 32).toImage();
@@ -115,9 +127,9 @@ class FormLayoutTest : public FormTestCase {
     Form1& form = this->form();
     QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // The notification that tells screen readers the results is no control: it shows nothing and
-    // is named with its first text.
-    QVERIFY(controls.removeOne(Control<QWidget>(form, "ResultNotice")));
+    // The status bar of the notification that tells screen readers the results is no control: it
+    // shows nothing, and the notification is named with its first text.
+    QVERIFY(controls.removeOne(Control<QWidget>(form, "ResultNoticeBar")));
 #endif
     QCOMPARE(controls.size(), 29);
     for (QWidget* control : controls) {

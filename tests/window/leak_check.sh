@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # For the sanitizer build: the program started as by hand, with no sanitizer options and no
 # session bus, on an X server of its own, and closed with «Beenden», ends with 0 and reports no
-# leak; a program with a leak of its own planted beside the same Qt set-up has it reported.
+# leak; so does it after its warning box was worked by keyboard while a screen reader's key
+# listener heard the keys. A program with a leak of its own planted beside the same Qt set-up has
+# it reported.
 #   leak_check.sh PROGRAM PLANTED_LEAK PRINT_CONTROL_PLACES
 set -euo pipefail
 
@@ -33,6 +35,27 @@ click Beenden
 wait_for_program 30
 grep -qE 'LeakSanitizer|Suppressions used' "$errors" && fail "leaks reported after «Beenden»"
 [ "$program_code" -eq 0 ] || fail "«Beenden» ended the program with $program_code"
+
+# With a screen reader's key listener on the session bus, as a screen reader user has it: the
+# warning box worked by keyboard and closed by Return, then «Beenden».
+#   work_the_box_under_a_key_listener
+work_the_box_under_a_key_listener() {
+  local window
+  window=$(find_window 60)
+  [ -n "$window" ] || fail "no window"
+  xdotool windowfocus --sync "$window" || true
+  atspi_script close_box_under_key_listener.py
+  wait_for_program 30
+  [ "$program_code" -eq 0 ] || fail "«Beenden» ended the program with $program_code"
+}
+export -f work_the_box_under_a_key_listener
+if atspi_at_hand; then
+  with_accessible_program "$program" work_the_box_under_a_key_listener
+  grep -qE 'LeakSanitizer|Suppressions used' "$errors" &&
+    fail "leaks reported after the warning box under a key listener"
+else
+  echo "note: python3-pyatspi or dbus-run-session is missing, no run with a key listener"
+fi
 
 start_program "$planted_leak"
 wait_for_program 30

@@ -12,7 +12,9 @@ as an announcement from Qt 6.8 on, before that as a notification that appears wi
 its name. An operator key that waits for the next number tells its name; the π key tells a
 bounded text; a refusal tells nothing while its box is open, and the display once it is closed;
 typing tells nothing. From Qt 6.6 on the search box is described by the result label,
-before that its description is the last sentence.
+before that its description is the last sentence. Read at its end, as a screen reader reads the
+caret's line and word there, the search box answers at once. Moving into the display holding π
+by Tab selects it whole without telling the selection, and its line at the caret is 40 characters.
 Prints what it heard; exits 1 on the first difference.
 """
 import subprocess
@@ -20,7 +22,7 @@ import sys
 
 import pyatspi
 
-from atspi_steps import WINDOW_TITLE, application, fail, find, pump
+from atspi_steps import DISPLAY_NAME, WINDOW_TITLE, application, fail, find, pump
 
 QT = tuple(int(part) for part in sys.argv[1].split(".")[:2])
 ANNOUNCES = QT >= (6, 8)
@@ -35,6 +37,7 @@ REFUSAL = "Division durch Null ist nicht möglich"
 
 told = []  # (text, how it came, first detail) in the order heard
 focus = {"name": None, "changes": 0}
+display_selections = []  # (start, end) of each selection the display told of
 
 
 def on_event(event):
@@ -44,6 +47,11 @@ def on_event(event):
         elif event.type.startswith("object:state-changed:showing"):
             if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
                 told.append((event.source.name, "notification", None))
+        elif event.type.startswith("object:text-selection-changed"):
+            if event.source.name == DISPLAY_NAME:
+                selection = event.source.queryText()
+                display_selections.append(tuple(selection.getSelection(0))
+                                          if selection.getNSelections() else None)
         elif event.type.startswith("object:state-changed:focused"):
             if event.detail1 == 1:
                 focus["name"] = event.source.name
@@ -111,7 +119,8 @@ def related(node, relation_type):
 def main():
     if application() is None:
         fail("no application zirkulon on the AT-SPI bus")
-    events = ["object:state-changed:showing", "object:state-changed:focused"]
+    events = ["object:state-changed:showing", "object:state-changed:focused",
+              "object:text-selection-changed"]
     if ANNOUNCES:
         events.append("object:announcement")
     pyatspi.Registry.registerEventListener(on_event, *events)
@@ -131,6 +140,21 @@ def main():
             or len(heard[0][0]) > 60:
         fail("π: told %r, not its start and «%s»" % ([text for text, _, _ in heard], PI_LENGTH))
     expect_told("Pi", heard, [heard[0][0]])
+
+    # Into the display by the keyboard: its whole text is selected and read by the line at the
+    # caret, and that selection is not told, which a screen reader would read out whole.
+    told_before = len(display_selections)
+    focus_to(DISPLAY_NAME, "shift+Tab")
+    text = find(application(), lambda node: node.name == DISPLAY_NAME).queryText()
+    length = text.characterCount
+    if text.getNSelections() != 1 or tuple(text.getSelection(0)) != (0, length):
+        fail("the display is not selected whole once Tab brought the focus to it")
+    line = tuple(text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START))
+    if not 0 < len(line[0]) <= 40 or line[1:] != (line[2] - len(line[0]), length):
+        fail("the display's line at the caret is %r, not its last 40 characters" % (line,))
+    if display_selections[told_before:]:
+        fail("moving into the display told its selection %r" % display_selections[told_before:])
+    print("%-28s selected whole, untold; its line at the caret «%s»" % (DISPLAY_NAME, line[0]))
 
     press("Löschen", "Löschen", "Tab", ["0,"])
     press("7", "7", "Tab", ["7,"])
@@ -158,6 +182,14 @@ def main():
     expect_told("Return (9999999)", heard_after(lambda: key("Return"), True), [NOT_FOUND])
 
     search_box = find(application(), lambda node: node.name == "Ziffernfolge")
+    # Read as a screen reader reads it with the caret at the end: the line and no word there.
+    text = search_box.queryText()
+    at_end = text.characterCount
+    for boundary, expected in ((pyatspi.TEXT_BOUNDARY_LINE_START, ("9999999", 0, 7)),
+                               (pyatspi.TEXT_BOUNDARY_WORD_START, ("", 7, 7))):
+        got = tuple(text.getTextAtOffset(at_end, boundary))
+        if got != expected:
+            fail("the search box at its end reads %r, not %r" % (got, expected))
     described_by = related(search_box, pyatspi.RELATION_DESCRIBED_BY)
     labelled_by = related(search_box, pyatspi.RELATION_LABELLED_BY)
     if any(node.name == NOT_FOUND for node in labelled_by):

@@ -6,8 +6,10 @@
 Finds the control named "Anzeige" in the application "zirkulon", checks that it is a text box
 whose text, caret and selection are the display's, selects part of it through AT-SPI and reads
 the selection back. Checks the boxes of the characters in view, and that a key of the calculator,
-pressed through AT-SPI, changes the display in one change. Prints what it found; exits 1 on the
-first difference.
+pressed through AT-SPI, changes the display in one change. Checks that the text, read by line,
+word or character as a screen reader reads it at the caret, comes in lines of at most 40
+characters, also at the end of the text, while the whole text is still read at once. Prints what
+it found; exits 1 on the first difference.
 """
 import sys
 
@@ -81,6 +83,56 @@ def check_one_change_per_key(app, display, text, pi_length):
             fail("the key %s gave %r, not %r" % (key_name, heard, expected))
 
 
+LINE = 40  # the characters of a line the display is read by
+
+
+def check_reading_by_lines(text, expected):
+    """π is read by lines of LINE characters, as a wrapped text would be, and by words within
+    them: at the caret at the start, and with the caret at the end, where a screen reader asks for
+    the line and the word there. Each answer is the text between its offsets. Returns the count of
+    the questions answered."""
+    length = len(expected)
+    last = (length - 1) // LINE * LINE  # where the last line starts
+    at, before, after = text.getTextAtOffset, text.getTextBeforeOffset, text.getTextAfterOffset
+    questions = [
+        ("the line at the start", at, 0, pyatspi.TEXT_BOUNDARY_LINE_START, 0, LINE),
+        ("the word at the start", at, 0, pyatspi.TEXT_BOUNDARY_WORD_START, 0, LINE),
+        ("the line after the first", after, 0, pyatspi.TEXT_BOUNDARY_LINE_START, LINE, 2 * LINE),
+        ("the word before the second line's", before, LINE, pyatspi.TEXT_BOUNDARY_WORD_END, 0,
+         LINE),
+        ("the sentence inside", at, 2 * LINE + 3, pyatspi.TEXT_BOUNDARY_SENTENCE_START, 2 * LINE,
+         3 * LINE),
+        ("the character after the start", after, 0, pyatspi.TEXT_BOUNDARY_CHAR, 1, 2),
+        ("the line at the end", at, length, pyatspi.TEXT_BOUNDARY_LINE_START, last, length),
+        ("the line before the last", before, length, pyatspi.TEXT_BOUNDARY_LINE_END,
+         last - LINE, last),
+        ("the word at the end", at, length, pyatspi.TEXT_BOUNDARY_WORD_START, length, length),
+        ("the word before the end", before, length, pyatspi.TEXT_BOUNDARY_WORD_START, last,
+         length),
+        ("the character before the end", before, length, pyatspi.TEXT_BOUNDARY_CHAR, length - 1,
+         length),
+    ]
+    for what, ask, offset, boundary, start, end in questions:
+        got = tuple(ask(offset, boundary))
+        if got != (expected[start:end], start, end):
+            fail("%s (offset %d): %r, not %r" % (what, offset, (got[0][:60], got[1], got[2]),
+                                                  (expected[start:end][:60], start, end)))
+    # The caret at the end, as End puts it: the line and the word there, as a screen reader asks.
+    if not text.setCaretOffset(length):
+        fail("the caret could not be put at the end")
+    pump(5, lambda: text.caretOffset == length)
+    if text.caretOffset != length:
+        fail("the caret is at %d, not at the end" % text.caretOffset)
+    if tuple(at(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)) != \
+            (expected[last:], last, length):
+        fail("the line at the caret at the end is not the last line")
+    if tuple(at(text.caretOffset, pyatspi.TEXT_BOUNDARY_WORD_START))[0] != "":
+        fail("a word after the end of the text")
+    if text.characterCount != length or text.getText(0, -1) != expected:
+        fail("read by lines, the text is no longer read whole")
+    return len(questions) + 2
+
+
 def main():
     with open(sys.argv[1], encoding="utf-8") as expected_file:
         expected = expected_file.read()
@@ -97,8 +149,9 @@ def main():
         fail("%d characters, not %d" % (text.characterCount, len(expected)))
     if text.getText(0, -1) != expected:
         fail("the text differs from the display's: %r..." % text.getText(0, 20))
-    if text.caretOffset != 0:
-        fail("the caret is at %d, not at the start" % text.caretOffset)
+    caret = text.caretOffset
+    if caret != 0:
+        fail("the caret is at %d, not at the start" % caret)
     if text.getNSelections() != 0:
         fail("a selection before any was made")
     if not text.setSelection(0, 2, 7) and not text.addSelection(2, 7):
@@ -109,9 +162,11 @@ def main():
     selection = tuple(text.getSelection(0))
     in_view = check_character_boxes(display, text)
     check_one_change_per_key(app, display, text, len(expected))
+    answered = check_reading_by_lines(text, expected)
     print("AT-SPI: Anzeige, a text box of %d characters, %s..., caret %d, selection %r, "
-          "%d characters in view; C and π one change each" %
-          (text.characterCount, text.getText(0, 7), text.caretOffset, selection, in_view))
+          "%d characters in view; C and π one change each; %d questions by line, word and "
+          "character answered with at most %d characters" %
+          (text.characterCount, text.getText(0, 7), caret, selection, in_view, answered, LINE))
 
 
 main()

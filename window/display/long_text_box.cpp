@@ -47,7 +47,7 @@ LongTextBox::LongTextBox(QWidget* parent) : QWidget(parent) {
   setInputMethodHints(Qt::ImhNone);
 }
 
-bool LongTextBox::FinishChange() {
+bool LongTextBox::FinishChange(ScreenReaders screen_readers) {
   const TextChange change = text_.TakeChange();
   if (change.IsEmpty()) return false;
   // A new text is shown from its start again; an edit keeps the scrolling where it was.
@@ -55,7 +55,7 @@ bool LongTextBox::FinishChange() {
   laid_out_ = false;
   blink_on_ = true;
   update();
-  AnnounceToScreenReaders(this, change);
+  if (screen_readers == ScreenReaders::kTold) AnnounceToScreenReaders(this, change);
   if (change.text_changed) {
     emit TextChanged(text_.Text());
     if (!change.set_whole) emit TextEdited(text_.Text());
@@ -501,11 +501,15 @@ void LongTextBox::dropEvent(QDropEvent* event) {
 
 void LongTextBox::focusInEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
-  // Reached by the keyboard, the whole text is selected, ready to be typed over.
+  // Reached by the keyboard, the whole text is selected, ready to be typed over. Screen readers
+  // are not told of that selection: they read the box, selection and all, as it gets the focus
+  // right after this, and some would read out the whole selected text besides, all of π.
   if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
        reason == Qt::ShortcutFocusReason) &&
       !text_.HasSelection()) {
-    SelectAll();
+    CommitPreedit();
+    text_.SelectAll();
+    FinishChange(ScreenReaders::kNotTold);
   }
   ShowCursor(true);
   QWidget::focusInEvent(event);

@@ -108,10 +108,11 @@ class LongTextBox : public QWidget {
   void timerEvent(QTimerEvent* event) override;
 
  private:
+  enum class ScreenReaders { kTold, kNotTold };
   // Ends each command: tells of what the model's commands since the last time did, from its
-  // report, to the signals, screen readers, the input method and the repaint. TextEdited is left
-  // out for a text the program set. True when the text changed.
-  bool FinishChange();
+  // report, to the signals, screen readers unless kNotTold, the input method and the repaint.
+  // TextEdited is left out for a text the program set. True when the text changed.
+  bool FinishChange(ScreenReaders screen_readers = ScreenReaders::kTold);
   void RunKeyCommand(const KeyCommand& command);
   // Puts the selection on the clipboard and removes it.
   void CutSelection();
