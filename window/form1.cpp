@@ -112,7 +112,6 @@ Form1::Form1(std::string digit_text, QWidget* parent)
   // Enter in either text box runs the search, as the search key does.
   connect(search_box_, &LongTextBox::ReturnPressed, this, &Form1::Search);
   connect(display_, &LongTextBox::ReturnPressed, this, &Form1::Search);
-  DescribeSearchBoxByResult(*search_box_, *search_result_);
   announcement_ = new ResultAnnouncement(this);
 
   std::string display;
@@ -231,8 +230,11 @@ void Form1::Search() {
   ShowSearchResult(*search_result_, FromUtf8(ResultSentence(result)),
                    result.NamesSequence() ? static_cast<qsizetype>(result.typed.size()) : 0);
   const QString spoken = FromUtf8(SpokenSearchResult(result));
-  announcement_->Announce(search_result_, spoken);
-  UpdateSearchBoxDescription(*search_box_, spoken);
+  // Each search is told once: by the search box's description where that is spoken, else by an
+  // announcement.
+  const bool told_by_description = SearchBoxTellsItsDescription(*search_box_);
+  DescribeSearchBox(*search_box_, spoken);
+  if (!told_by_description) announcement_->Announce(search_result_, spoken);
 }
 
 void Form1::CopyDisplay() {

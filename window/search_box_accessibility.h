@@ -1,25 +1,20 @@
 #pragma once
 
-class QLabel;
 class QString;
 
 namespace zirkulon {
 
 class LongTextBox;
 
-// Makes the search result label the description of the search box for screen readers, so that
-// asking where the focus is gives the last answer, and the label is not read as loose text: the
-// box is described by the label, the label is the description for the box.
-//
-// Qt has this relation from 6.6 on; there the label gets an accessible interface that names it
-// as Qt's own does and says which box it describes, and the box's own interface says the label
-// describes it. Before Qt 6.6 this does nothing.
-void DescribeSearchBoxByResult(LongTextBox& box, QLabel& result);
+// What screen readers are given of the search box after a search. Its accessible description is
+// the last sentence, as it is spoken, so that asking where the focus is gives the last answer, and
+// moving into the box tells it again.
+void DescribeSearchBox(LongTextBox& box, const QString& spoken_sentence);
 
-// After each search, with the sentence as it is spoken. Before Qt 6.6 the box's accessible
-// description is the sentence itself, so that asking where the focus is gives the last answer
-// there too. From 6.6 on the label describes the box, and this does nothing: a description of its
-// own would be read out as it changes, on top of the announcement.
-void UpdateSearchBoxDescription(LongTextBox& box, const QString& spoken_sentence);
+// Whether screen readers tell the search's sentence from the box's changed description, so that
+// an announcement would say it a second time: from Qt 6.8 on, while the box has the focus, the
+// change of its description is spoken. Qt before 6.8 passes the change on in a form screen readers
+// do not speak.
+bool SearchBoxTellsItsDescription(const LongTextBox& box);
 
 }  // namespace zirkulon

@@ -18,6 +18,13 @@ const QString kNotFound = NotFoundSentence("9999999");
 const QString kLongSequence = "9" + QString(99, '0');
 const QString kLongSequenceNotFoundSpoken = NotFoundSentence("9000000000000000… (100 Zeichen)");
 
+// From Qt 6.8 on screen readers speak the changed description of the focused control.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr bool kFocusedSearchBoxTellsItsDescription = true;
+#else
+constexpr bool kFocusedSearchBoxTellsItsDescription = false;
+#endif
+
 QStringList Told(const QSignalSpy& spy) {
   QStringList told;
   for (const QList<QVariant>& arguments : spy) told << arguments.at(0).toString();
@@ -140,24 +147,38 @@ class FormAnnouncementTest : public FormTestCase {
     QCOMPARE(Told(spy), told + QStringList{DisplayOf(form)->Text()});
   }
 
-  // Every search tells its sentence, also the same one again, whatever starts it; typing tells
-  // nothing, as screen readers echo what is typed themselves.
-  void everySearchTellsItsSentence() {
+  // Every search tells its sentence once, also the same one again, whatever starts it: from Qt
+  // 6.8 on a search from the focused search box by the box's description, which screen readers
+  // speak as it changes, else by an announcement. The box's description is the last sentence
+  // either way. Typing tells nothing, as screen readers echo what is typed themselves.
+  void everySearchTellsItsSentenceOnce() {
     Form1& form = this->form();
     QSignalSpy spy(&Announcement(), &zirkulon::ResultAnnouncement::Announced);
     QTest::keyClicks(SearchBox(), "14159");
     QCOMPARE(Told(spy), QStringList{});
+    QCOMPARE(SearchBox()->accessibleDescription(), "");
     QTest::keyClick(SearchBox(), Qt::Key_Return);
     QTest::keyClick(SearchBox(), Qt::Key_Return);
+    QCOMPARE(Told(spy),
+             kFocusedSearchBoxTellsItsDescription ? QStringList{} : QStringList(2, kFound));
+    QCOMPARE(SearchBox()->accessibleDescription(), kFound);
+    spy.clear();
     QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
-    QCOMPARE(Told(spy), QStringList(3, kFound));
+    QCOMPARE(Told(spy), QStringList{kFound});
+    spy.clear();
+    SearchBox()->setFocus();
     SearchBox()->SelectAll();
     QTest::keyClicks(SearchBox(), "9999999");
     QTest::keyClick(SearchBox(), Qt::Key_Return);
-    QCOMPARE(Told(spy).mid(3), QStringList{kNotFound});
-    // Enter in the display searches too.
+    QCOMPARE(Told(spy),
+             kFocusedSearchBoxTellsItsDescription ? QStringList{} : QStringList{kNotFound});
+    QCOMPARE(SearchBox()->accessibleDescription(), kNotFound);
+    spy.clear();
+    // Enter in the display searches too, and is announced.
+    DisplayOf(form)->setFocus();
     QTest::keyClick(DisplayOf(form), Qt::Key_Return);
-    QCOMPARE(Told(spy).mid(4), QStringList{kNotFound});
+    QCOMPARE(Told(spy), QStringList{kNotFound});
+    QCOMPARE(SearchBox()->accessibleDescription(), kNotFound);
     QCOMPARE(SearchResult()->text(), kNotFound);
   }
 
@@ -166,8 +187,9 @@ class FormAnnouncementTest : public FormTestCase {
   void aLongSequenceIsToldByItsStartAndLength() {
     SearchBox()->SetText(kLongSequence);
     QSignalSpy spy(&Announcement(), &zirkulon::ResultAnnouncement::Announced);
-    QTest::keyClick(SearchBox(), Qt::Key_Return);
+    QTest::mouseClick(Control<QPushButton>(form(), "Command1"), Qt::LeftButton);
     QCOMPARE(Told(spy), QStringList{kLongSequenceNotFoundSpoken});
+    QCOMPARE(SearchBox()->accessibleDescription(), kLongSequenceNotFoundSpoken);
     QCOMPARE(SearchResult()->accessibleName(), NotFoundSentence(kLongSequence));
   }
 
@@ -221,50 +243,17 @@ class FormAnnouncementTest : public FormTestCase {
 #endif
   }
 
-  // Before Qt 6.6, which has no relation for it, the box's description is the last sentence
-  // as it was spoken.
-  void beforeQt66TheSearchBoxDescriptionIsTheLastSentence() {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    QSKIP("Qt 6.6 and later describe the search box by its result label");
-#else
+  // The search box is read and edited through its accessible interface, and described by the
+  // last search's sentence as it was spoken.
+  void theSearchBoxIsDescribedByTheLastSentence() {
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(SearchBox());
     QCOMPARE(box->text(QAccessible::Description), "");
     QTest::keyClicks(SearchBox(), "14159");
     QTest::keyClick(SearchBox(), Qt::Key_Return);
     QCOMPARE(box->text(QAccessible::Description), kFound);
-    SearchBox()->SetText(kLongSequence);
-    QTest::keyClick(SearchBox(), Qt::Key_Return);
-    QCOMPARE(box->text(QAccessible::Description), kLongSequenceNotFoundSpoken);
     QCOMPARE(box->text(QAccessible::Name), "Ziffernfolge");
     QCOMPARE(SearchBox()->toolTip(), "");
-#endif
-  }
-
-  // For screen readers the result label is the description of the search box; the box is read
-  // and edited through its accessible interface as before.
-  void theSearchBoxIsDescribedByItsResult() {
-#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
-    QSKIP("Qt before 6.6 has no relation for a description");
-#else
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(SearchBox());
-    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(SearchResult());
-    const auto related = [](QAccessibleInterface* from, QAccessible::Relation relation) {
-      QList<QAccessibleInterface*> others;
-      for (const auto& [other, kind] : from->relations(relation)) {
-        if (kind & relation) others << other;
-      }
-      return others;
-    };
-    QCOMPARE(related(box, QAccessible::DescriptionFor), QList<QAccessibleInterface*>{result});
-    QCOMPARE(related(result, QAccessible::Described), QList<QAccessibleInterface*>{box});
-    QCOMPARE(related(box, QAccessible::Label), QList<QAccessibleInterface*>{});
-    QCOMPARE(box->text(QAccessible::Name), "Ziffernfolge");
-    QCOMPARE(result->text(QAccessible::Name), "Ziffer eingeben!");
-    QCOMPARE(result->role(), QAccessible::StaticText);
-    QTest::keyClicks(SearchBox(), "14159");
-    QTest::keyClick(SearchBox(), Qt::Key_Return);
-    QCOMPARE(result->text(QAccessible::Name), kFound);
-    QCOMPARE(box->text(QAccessible::Description), "");  // the relation describes it, not a text
+    QCOMPARE(SearchResult()->accessibleName(), kFound);
 
     QCOMPARE(box->role(), QAccessible::EditableText);
     QVERIFY(box->state().editable && box->state().focused && !box->state().multiLine);
@@ -305,7 +294,6 @@ class FormAnnouncementTest : public FormTestCase {
     QVERIFY(SearchBox()->IsUndoAvailable());
     box->setText(QAccessible::Value, "3");
     QCOMPARE(SearchBox()->Text(), "3");
-#endif
   }
 };
 

@@ -11,8 +11,8 @@ Checks that each key and each search tells what the display or the result label 
 as an announcement from Qt 6.8 on, before that as a notification that appears with the text as
 its name. An operator key that waits for the next number tells its name; the π key tells a
 bounded text; a refusal tells nothing while its box is open, and the display once it is closed;
-typing tells nothing. From Qt 6.6 on the search box is described by the result label,
-before that its description is the last sentence. Read at its end, as a screen reader reads the
+typing tells nothing. The search box's description is the last sentence; from Qt 6.8 on, a
+search from the focused search box is told by that description as it changes, not announced. Read at its end, as a screen reader reads the
 caret's line and word there, the search box answers at once. Moving into the display holding π
 by Tab selects it whole without telling the selection, and its line at the caret is 40 characters.
 Prints what it heard; exits 1 on the first difference.
@@ -26,7 +26,6 @@ from atspi_steps import DISPLAY_NAME, WINDOW_TITLE, application, fail, find, pum
 
 QT = tuple(int(part) for part in sys.argv[1].split(".")[:2])
 ANNOUNCES = QT >= (6, 8)
-DESCRIBES = QT >= (6, 6)
 POLITE = 1  # AT-SPI's polite live setting, which an announcement carries as its first detail
 
 FOUND = "14159 wurde an der 1. Stelle nach dem Komma gefunden."
@@ -44,6 +43,9 @@ def on_event(event):
     try:
         if event.type == "object:announcement":
             told.append((str(event.any_data), "announcement", event.detail1))
+        elif event.type.startswith("object:property-change:accessible-description"):
+            if event.source.name == "Ziffernfolge" and event.source.description:
+                told.append((event.source.description, "description", None))
         elif event.type.startswith("object:state-changed:showing"):
             if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
                 told.append((event.source.name, "notification", None))
@@ -87,12 +89,17 @@ def heard_after(action, expected, settle=1.0):
     return told[mark:]
 
 
-def expect_told(step, heard, texts):
+def expect_told(step, heard, texts, want=None):
+    """The texts heard, each told as `want`: by default an announcement, before Qt 6.8 a
+    notification. A change of the search box's description before 6.8 is no telling, and is
+    passed over."""
+    want = want or ("announcement" if ANNOUNCES else "notification")
+    if not ANNOUNCES:
+        heard = [entry for entry in heard if entry[1] != "description"]
     got = [text for text, _, _ in heard]
     if got != texts:
         fail("%s: told %r, not %r" % (step, got, texts))
     for text, how, detail in heard:
-        want = "announcement" if ANNOUNCES else "notification"
         if how != want:
             fail("%s: «%s» came as a %s, not as an %s" % (step, text, how, want))
         if how == "announcement" and detail != POLITE:
@@ -108,21 +115,13 @@ def press(step, name, direction, texts):
         fail("%s: the focus left «%s» for «%s»" % (step, name, focus["name"]))
 
 
-def related(node, relation_type):
-    targets = []
-    for relation in node.getRelationSet():
-        if relation.getRelationType() == relation_type:
-            targets += [relation.getTarget(i) for i in range(relation.getNTargets())]
-    return targets
-
-
 def main():
     if application() is None:
         fail("no application zirkulon on the AT-SPI bus")
     events = ["object:state-changed:showing", "object:state-changed:focused",
               "object:text-selection-changed"]
     if ANNOUNCES:
-        events.append("object:announcement")
+        events += ["object:announcement", "object:property-change:accessible-description"]
     pyatspi.Registry.registerEventListener(on_event, *events)
     pump(1.0)  # the program hears of the listener
 
@@ -177,9 +176,13 @@ def main():
     focus_to("Ziffernfolge", "shift+Tab")
     typing = lambda text: subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
     expect_told("typing 14159", heard_after(lambda: typing("14159"), False), [])
-    expect_told("Return (14159)", heard_after(lambda: key("Return"), True), [FOUND])
+    from_the_box = "description" if ANNOUNCES else None
+    expect_told("Return (14159)", heard_after(lambda: key("Return"), True), [FOUND], from_the_box)
+    expect_told("Return again (14159)", heard_after(lambda: key("Return"), True), [FOUND],
+                from_the_box)
     expect_told("typing 9999999", heard_after(lambda: (key("ctrl+a"), typing("9999999")), False), [])
-    expect_told("Return (9999999)", heard_after(lambda: key("Return"), True), [NOT_FOUND])
+    expect_told("Return (9999999)", heard_after(lambda: key("Return"), True), [NOT_FOUND],
+                from_the_box)
 
     search_box = find(application(), lambda node: node.name == "Ziffernfolge")
     # Read as a screen reader reads it with the caret at the end: the line and no word there.
@@ -190,26 +193,8 @@ def main():
         got = tuple(text.getTextAtOffset(at_end, boundary))
         if got != expected:
             fail("the search box at its end reads %r, not %r" % (got, expected))
-    described_by = related(search_box, pyatspi.RELATION_DESCRIBED_BY)
-    labelled_by = related(search_box, pyatspi.RELATION_LABELLED_BY)
-    if any(node.name == NOT_FOUND for node in labelled_by):
-        fail("the search box is labelled by its result, which would rename it")
-    if DESCRIBES:
-        if [node.name for node in described_by] != [NOT_FOUND]:
-            fail("the search box is described by %r, not by its result" %
-                 ([node.name for node in described_by],))
-        label = described_by[0]
-        if [node.name for node in related(label, pyatspi.RELATION_DESCRIPTION_FOR)] \
-                != ["Ziffernfolge"]:
-            fail("the result label is not the description for the search box")
-        print("search box                   described by «%s»" % label.name)
-    else:
-        if described_by:
-            fail("Qt %d.%d has no description relation, yet the box has one" % QT)
-        if search_box.description != NOT_FOUND:
-            fail("the search box's description is «%s», not its last result" %
-                 search_box.description)
-        print("search box                   description «%s»" % search_box.description)
-
+    if search_box.description != NOT_FOUND:
+        fail("the search box's description is «%s», not its last result" % search_box.description)
+    print("search box                   description «%s»" % search_box.description)
 
 main()

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <algorithm>
 
-#include "window/accessible_relations.h"
 #include "window/display/editable_text.h"
 #include "window/display/long_text_box.h"
 #include "window/text_box_accessible.h"
@@ -49,18 +48,7 @@ class LongTextBoxAdapter {
   LongTextBox* box_;
 };
 
-// The box, with the control that describes it where it has one: the search box's result label.
-class LongTextBoxAccessible : public TextBoxAccessible<LongTextBoxAdapter> {
- public:
-  explicit LongTextBoxAccessible(LongTextBox* box) : TextBoxAccessible(box) {}
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-  AccessibleRelations relations(QAccessible::Relation match) const override {
-    return WithPartner(QAccessibleWidget::relations(match), *widget(), kDescribedByProperty,
-                       QAccessible::DescriptionFor, match);
-  }
-#endif
-};
+using LongTextBoxAccessible = TextBoxAccessible<LongTextBoxAdapter>;
 
 QAccessibleInterface* CreateAccessible(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String(LongTextBox::staticMetaObject.className()) && object != nullptr &&
