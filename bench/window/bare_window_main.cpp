@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "bench/window/quit_after_first_paint.h"
-#include "window/control_layout.h"
+#include "window/form/control_layout.h"
 
 int main(int argc, char* argv[]) {
   using zirkulon::ControlKind;

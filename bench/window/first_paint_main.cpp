@@ -4,12 +4,14 @@
 
 #include "bench/window/quit_after_first_paint.h"
 #include "tools/built_digit_text.h"
-#include "window/application.h"
-#include "window/start_up.h"
+#include "window/form/german_qt_texts.h"
+#include "window/form/start_up.h"
+#include "window/pre_start/application.h"
 
 int main(int argc, char* argv[]) {
   const std::unique_ptr<QApplication> app = zirkulon::OpenApplication(argc, argv);
   if (!app) return 1;
+  zirkulon::InstallGermanQtTexts(*app);
   std::unique_ptr<zirkulon::Form1> form = zirkulon::StartUp(zirkulon::BuiltProgramFolder());
   if (!form) return 1;
   QuitAfterFirstPaint quit;

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "tools/built_digit_text.h"
-#include "window/form1.h"
+#include "window/form/form1.h"
 
 namespace {
 

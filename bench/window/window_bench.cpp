@@ -28,10 +28,10 @@
 #include <thread>
 
 #include "tools/built_digit_text.h"
-#include "window/control_layout.h"
-#include "window/display/cursor_steps.h"
-#include "window/display/long_text_box.h"
-#include "window/form1.h"
+#include "window/editing/cursor_steps.h"
+#include "window/form/control_layout.h"
+#include "window/form/form1.h"
+#include "window/text_box/long_text_box.h"
 
 extern char** environ;
 

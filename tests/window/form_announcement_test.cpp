@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 
 #include "tests/window/form_test_support.h"
-#include "window/result_announcement.h"
+#include "window/accessibility/result_announcement.h"
 
 using zirkulon::Form1;
 using namespace zirkulon::test;

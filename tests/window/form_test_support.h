@@ -17,9 +17,9 @@
 #include "tests/key_with_caption.h"
 #include "tests/search_sentences.h"
 #include "tools/built_digit_text.h"
-#include "window/control_layout.h"
-#include "window/display/long_text_box.h"
-#include "window/form1.h"
+#include "window/form/control_layout.h"
+#include "window/form/form1.h"
+#include "window/text_box/long_text_box.h"
 
 // Shared by the window tests: the real digit file of the build, the keys by caption, a watchdog
 // for modal boxes, and the fixture that puts them together.

@@ -44,8 +44,9 @@ def on_event(event):
         if event.type == "object:announcement":
             told.append((str(event.any_data), "announcement", event.detail1))
         elif event.type.startswith("object:property-change:accessible-description"):
-            if event.source.name == "Ziffernfolge" and event.source.description:
-                told.append((event.source.description, "description", None))
+            # The description the event carries, as it was when it changed.
+            if event.source.name == "Ziffernfolge" and str(event.any_data):
+                told.append((str(event.any_data), "description", None))
         elif event.type.startswith("object:state-changed:showing"):
             if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
                 told.append((event.source.name, "notification", None))

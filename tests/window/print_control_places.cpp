@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "window/control_layout.h"
+#include "window/form/control_layout.h"
 
 int main() {
   for (const zirkulon::ControlPlace& place : zirkulon::kControlPlaces) {

@@ -1,6 +1,6 @@
 // How a screen reader reads a text box's text by character, word and line: in lines of 40
 // characters as a wrapped text, words within their line, and never more than a line at once.
-#include "window/reading_units.h"
+#include "window/text_box/reading_units.h"
 
 #include <gtest/gtest.h>
 

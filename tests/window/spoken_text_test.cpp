@@ -1,6 +1,6 @@
 // What screen readers are given of the display and of the search's sentences: short texts whole,
 // long ones as their start and their length.
-#include "window/spoken_text.h"
+#include "window/accessibility/spoken_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Start-up: credits, start values, a failed start with and without a box, Qt's German texts.
-#include "window/start_up.h"
+#include "window/form/start_up.h"
 
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "tests/window/form_test_support.h"
-#include "window/german_qt_texts.h"
+#include "window/form/german_qt_texts.h"
 
 using zirkulon::Form1;
 using namespace zirkulon::test;
