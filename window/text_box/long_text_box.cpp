@@ -47,7 +47,7 @@ LongTextBox::LongTextBox(QWidget* parent) : QWidget(parent) {
 }
 
 bool LongTextBox::FinishChange(ScreenReaders screen_readers) {
-  const TextChange change = text_.TakeChange();
+  const TextChange change = model_.TakeChange();
   if (change.IsEmpty()) return false;
   // A new text is shown from its start again; an edit keeps the scrolling where it was.
   if (change.set_whole) line_.TextReplaced();
@@ -56,21 +56,19 @@ bool LongTextBox::FinishChange(ScreenReaders screen_readers) {
   update();
   if (screen_readers == ScreenReaders::kTold) TellScreenReaders(this, change);
   if (change.text_changed) {
-    emit TextChanged(text_.Text());
-    if (!change.set_whole) emit TextEdited(text_.Text());
+    emit TextChanged(model_.Text());
+    if (!change.set_whole) emit TextEdited(model_.Text());
   }
   if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
   return change.text_changed;
 }
 
 bool LongTextBox::SetText(const QString& text, qsizetype cursor) {
-  CommitPreedit();
-  text_.SetText(text, cursor);
-  return FinishChange();
+  return Edit([&] { model_.SetText(text, cursor); });
 }
 
 void LongTextBox::SetMaxLength(qsizetype max_length) {
-  text_.SetMaxLength(max_length);
+  model_.SetMaxLength(max_length);
 }
 
 void LongTextBox::SetAlignment(Qt::Alignment alignment) {
@@ -80,44 +78,34 @@ void LongTextBox::SetAlignment(Qt::Alignment alignment) {
 }
 
 void LongTextBox::SetCursorPosition(qsizetype position) {
-  CommitPreedit();
-  text_.MoveCursor(position, false);
-  FinishChange();
+  Edit([&] { model_.MoveCursor(position, false); });
 }
 
 void LongTextBox::SetSelection(qsizetype start, qsizetype length) {
-  CommitPreedit();
-  text_.SetSelection(start, length);
-  FinishChange();
+  Edit([&] { model_.SetSelection(start, length); });
 }
 
 void LongTextBox::SelectAll() {
-  CommitPreedit();
-  text_.SelectAll();
-  FinishChange();
+  Edit([&] { model_.SelectAll(); });
 }
 
 void LongTextBox::Deselect() {
-  text_.MoveCursor(text_.Cursor(), false);
-  FinishChange();
+  Edit([&] { model_.MoveCursor(model_.Cursor(), false); }, Composition::kKeep);
 }
 
 void LongTextBox::ReplaceText(qsizetype start, qsizetype length, const QString& text) {
-  CommitPreedit();
-  text_.Replace(start, length, text);
-  FinishChange();
+  Edit([&] { model_.Replace(start, length, text); });
 }
 
 void LongTextBox::Cut() {
-  CutSelection();
-  FinishChange();
+  Edit([&] { CutSelection(); }, Composition::kKeep);
 }
 
 void LongTextBox::CutSelection() {
-  if (!text_.HasSelection()) return;
+  if (!model_.HasSelection()) return;
   CopyTo(QClipboard::Clipboard);
   // A cut is Delete on the selection: what is typed next goes with it into one undo step.
-  text_.Run(EditCommand::kDeleteNextCharacter);
+  model_.Run(EditCommand::kDeleteNextCharacter);
 }
 
 void LongTextBox::Copy() const {
@@ -125,29 +113,24 @@ void LongTextBox::Copy() const {
 }
 
 void LongTextBox::CopyTo(QClipboard::Mode mode) const {
-  if (!text_.HasSelection()) return;
-  QGuiApplication::clipboard()->setText(text_.SelectedText(), mode);
+  if (!model_.HasSelection()) return;
+  QGuiApplication::clipboard()->setText(model_.SelectedText(), mode);
 }
 
 void LongTextBox::Paste() {
-  PasteFrom(QClipboard::Clipboard);
-  FinishChange();
+  Edit([&] { PasteFrom(QClipboard::Clipboard); }, Composition::kKeep);
 }
 
 void LongTextBox::PasteFrom(QClipboard::Mode mode) {
-  text_.Paste(QGuiApplication::clipboard()->text(mode));
+  model_.Paste(QGuiApplication::clipboard()->text(mode));
 }
 
 void LongTextBox::Undo() {
-  CommitPreedit();
-  text_.Run(EditCommand::kUndo);
-  FinishChange();
+  Edit([&] { model_.Run(EditCommand::kUndo); });
 }
 
 void LongTextBox::Redo() {
-  CommitPreedit();
-  text_.Run(EditCommand::kRedo);
-  FinishChange();
+  Edit([&] { model_.Run(EditCommand::kRedo); });
 }
 
 void LongTextBox::InitStyleOption(QStyleOptionFrame* option) const {
@@ -180,10 +163,10 @@ void LongTextBox::LayOut() const {
   if (laid_out_) return;
   line_.SetGeometry(font(), TextStrip(), alignment_, layoutDirection());
   VisibleLine::State state;
-  state.text = &text_.Text();
-  state.cursor = text_.Cursor();
-  state.selection_start = text_.SelectionStart();
-  state.selection_end = text_.SelectionEnd();
+  state.text = &model_.Text();
+  state.cursor = model_.Cursor();
+  state.selection_start = model_.SelectionStart();
+  state.selection_end = model_.SelectionEnd();
   state.preedit = preedit_;
   state.preedit_cursor = preedit_cursor_;
   state.preedit_formats = preedit_formats_;
@@ -198,8 +181,8 @@ qsizetype LongTextBox::CursorPositionAt(const QPoint& point) const {
 
 QRect LongTextBox::CharacterRect(qsizetype position) const {
   LayOut();
-  if (position < 0 || position >= text_.Text().size()) return {};
-  const qsizetype next = NextCharacter(text_.Text(), position);
+  if (position < 0 || position >= model_.Text().size()) return {};
+  const qsizetype next = NextCharacter(model_.Text(), position);
   if (!line_.IsLaidOut(position) || !line_.IsLaidOut(next)) return {};
   const qreal left = line_.XOf(position);
   const qreal right = line_.XOf(next);
@@ -255,9 +238,7 @@ void LongTextBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (const QString typed = TypedText(*event); !typed.isEmpty()) {
-    CommitPreedit();
-    text_.Type(typed);
-    FinishChange();
+    Edit([&] { model_.Type(typed); });
     event->accept();
     return;
   }
@@ -266,41 +247,41 @@ void LongTextBox::keyPressEvent(QKeyEvent* event) {
 
 void LongTextBox::RunKeyCommand(const KeyCommand& command) {
   if (const auto* edit = std::get_if<EditCommand>(&command)) {
-    CommitPreedit();
-    text_.Run(*edit);
-  } else {
-    const ClipboardCommand clipboard_command = std::get<ClipboardCommand>(command);
-    // Copy, cut and paste leave a composition as it is, as the menu's entries do.
-    if (clipboard_command != ClipboardCommand::kCopy &&
-        clipboard_command != ClipboardCommand::kCut &&
-        clipboard_command != ClipboardCommand::kPaste) {
-      CommitPreedit();
-    }
-    switch (clipboard_command) {
-      case ClipboardCommand::kCopy:
-        CopyTo(QClipboard::Clipboard);
-        break;
-      case ClipboardCommand::kCut:
-        CutSelection();
-        break;
-      case ClipboardCommand::kPaste:
-        PasteFrom(QClipboard::Clipboard);
-        break;
-      case ClipboardCommand::kPasteSelection:
-        PasteFrom(QGuiApplication::clipboard()->supportsSelection() ? QClipboard::Selection
-                                                                    : QClipboard::Clipboard);
-        break;
-      case ClipboardCommand::kCutToEnd:
-        text_.SetSelection(text_.Cursor(), text_.Text().size() - text_.Cursor());
-        CutSelection();
-        break;
-      case ClipboardCommand::kCutAll:
-        text_.SelectAll();
-        CutSelection();
-        break;
-    }
+    Edit([&] { model_.Run(*edit); });
+    return;
   }
-  FinishChange();
+  const ClipboardCommand clipboard_command = std::get<ClipboardCommand>(command);
+  // Copy, cut and paste leave a composition as it is, as the menu's entries do.
+  const bool keeps_composition = clipboard_command == ClipboardCommand::kCopy ||
+                                 clipboard_command == ClipboardCommand::kCut ||
+                                 clipboard_command == ClipboardCommand::kPaste;
+  Edit(
+      [&] {
+        switch (clipboard_command) {
+          case ClipboardCommand::kCopy:
+            CopyTo(QClipboard::Clipboard);
+            break;
+          case ClipboardCommand::kCut:
+            CutSelection();
+            break;
+          case ClipboardCommand::kPaste:
+            PasteFrom(QClipboard::Clipboard);
+            break;
+          case ClipboardCommand::kPasteSelection:
+            PasteFrom(QGuiApplication::clipboard()->supportsSelection() ? QClipboard::Selection
+                                                                        : QClipboard::Clipboard);
+            break;
+          case ClipboardCommand::kCutToEnd:
+            model_.SetSelection(model_.Cursor(), model_.Text().size() - model_.Cursor());
+            CutSelection();
+            break;
+          case ClipboardCommand::kCutAll:
+            model_.SelectAll();
+            CutSelection();
+            break;
+        }
+      },
+      keeps_composition ? Composition::kKeep : Composition::kCommit);
 }
 
 void LongTextBox::CommitPreedit() {
@@ -319,19 +300,24 @@ void LongTextBox::CommitPreedit() {
 void LongTextBox::inputMethodEvent(QInputMethodEvent* event) {
   const bool composing_changed = event->preeditString() != preedit_;
   const bool input = !event->commitString().isEmpty() || event->replacementLength() > 0;
-  // A composition begins by taking the selection away, as Delete does.
-  if ((input || composing_changed) && text_.HasSelection()) {
-    text_.Run(EditCommand::kDeleteNextCharacter);
-  }
-  if (input) {
-    text_.CommitInput(event->replacementStart(), event->replacementLength(), event->commitString());
-  }
-  for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
-    if (attribute.type == QInputMethodEvent::Selection) {
-      text_.SetSelection(attribute.start, attribute.length);
-    }
-  }
-  FinishChange();
+  // The input method's own event: the composition it brings is the box's from here on.
+  Edit(
+      [&] {
+        // A composition begins by taking the selection away, as Delete does.
+        if ((input || composing_changed) && model_.HasSelection()) {
+          model_.Run(EditCommand::kDeleteNextCharacter);
+        }
+        if (input) {
+          model_.CommitInput(event->replacementStart(), event->replacementLength(),
+                             event->commitString());
+        }
+        for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+          if (attribute.type == QInputMethodEvent::Selection) {
+            model_.SetSelection(attribute.start, attribute.length);
+          }
+        }
+      },
+      Composition::kKeep);
   preedit_ = event->preeditString();
   preedit_cursor_ = static_cast<int>(preedit_.size());
   preedit_hides_cursor_ = false;
@@ -351,12 +337,12 @@ void LongTextBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 QVariant LongTextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
-  const QString& text = text_.Text();
-  const qsizetype cursor = text_.Cursor();
+  const QString& text = model_.Text();
+  const qsizetype cursor = model_.Cursor();
   // A long text is told as the stretch around the cursor, with positions within it.
   const qsizetype from =
-      std::max<qsizetype>(0, std::min(cursor, text_.Anchor()) - kSurroundingReach);
-  const qsizetype to = std::min(text.size(), std::max(cursor, text_.Anchor()) + kSurroundingReach);
+      std::max<qsizetype>(0, std::min(cursor, model_.Anchor()) - kSurroundingReach);
+  const qsizetype to = std::min(text.size(), std::max(cursor, model_.Anchor()) + kSurroundingReach);
   switch (query) {
     case Qt::ImEnabled:
       return isEnabled();
@@ -369,11 +355,11 @@ QVariant LongTextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImCursorPosition:
       return static_cast<int>(cursor - from);
     case Qt::ImAnchorPosition:
-      return static_cast<int>(text_.Anchor() - from);
+      return static_cast<int>(model_.Anchor() - from);
     case Qt::ImSurroundingText:
       return text.mid(from, to - from);
     case Qt::ImCurrentSelection:
-      return text_.SelectedText();
+      return model_.SelectedText();
     case Qt::ImTextBeforeCursor:
       return text.mid(from, cursor - from);
     case Qt::ImTextAfterCursor:
@@ -381,7 +367,7 @@ QVariant LongTextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImAbsolutePosition:
       return static_cast<int>(cursor);
     case Qt::ImMaximumTextLength:
-      return static_cast<int>(text_.MaxLength());
+      return static_cast<int>(model_.MaxLength());
     case Qt::ImReadOnly:
       return false;
     case Qt::ImHints:
@@ -403,9 +389,7 @@ void LongTextBox::mousePressEvent(QMouseEvent* event) {
   }
   const bool mark = event->modifiers() & Qt::ShiftModifier;
   const qsizetype position = CursorPositionAt(at);
-  CommitPreedit();
-  text_.MoveCursor(position, mark);
-  FinishChange();
+  Edit([&] { model_.MoveCursor(position, mark); });
 }
 
 void LongTextBox::mouseMoveEvent(QMouseEvent* event) {
@@ -417,14 +401,13 @@ void LongTextBox::mouseMoveEvent(QMouseEvent* event) {
   const bool right_to_left = layoutDirection() == Qt::RightToLeft;
   qsizetype position = 0;
   if (threshold > 0 && at.y() > press_at_.y() + threshold) {
-    position = right_to_left ? 0 : text_.Text().size();
+    position = right_to_left ? 0 : model_.Text().size();
   } else if (threshold > 0 && at.y() + threshold < press_at_.y()) {
-    position = right_to_left ? text_.Text().size() : 0;
+    position = right_to_left ? model_.Text().size() : 0;
   } else {
     position = CursorPositionAt(at);
   }
-  text_.MoveCursor(position, true);
-  FinishChange();
+  Edit([&] { model_.MoveCursor(position, true); }, Composition::kKeep);
 }
 
 void LongTextBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -433,17 +416,18 @@ void LongTextBox::mouseReleaseEvent(QMouseEvent* event) {
     CopyTo(QClipboard::Selection);
   } else if (event->button() == Qt::MiddleButton) {
     // The X11 selection goes in where the middle button was pressed.
-    text_.MoveCursor(text_.Cursor(), false);
-    PasteFrom(QClipboard::Selection);
-    FinishChange();
+    Edit(
+        [&] {
+          model_.MoveCursor(model_.Cursor(), false);
+          PasteFrom(QClipboard::Selection);
+        },
+        Composition::kKeep);
   }
 }
 
 void LongTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  CommitPreedit();
-  text_.SelectWordAt(CursorPositionAt(event->position().toPoint()));
-  FinishChange();
+  Edit([&] { model_.SelectWordAt(CursorPositionAt(event->position().toPoint())); });
   triple_click_timer_.start();
   triple_click_at_ = event->position().toPoint();
 }
@@ -459,8 +443,7 @@ QMenu* LongTextBox::CreateStandardContextMenu() {
 }
 
 void LongTextBox::DeleteSelectedText() {
-  text_.RemoveSelection();
-  FinishChange();
+  Edit([&] { model_.RemoveSelection(); }, Composition::kKeep);
 }
 
 void LongTextBox::dragEnterEvent(QDragEnterEvent* event) {
@@ -471,8 +454,8 @@ void LongTextBox::dragMoveEvent(QDragMoveEvent* event) {
   if (!event->mimeData()->hasFormat(QStringLiteral("text/plain"))) return;
   event->acceptProposedAction();
   // The cursor shows where the text would go.
-  text_.MoveCursor(CursorPositionAt(event->position().toPoint()), false);
-  FinishChange();
+  Edit([&] { model_.MoveCursor(CursorPositionAt(event->position().toPoint()), false); },
+       Composition::kKeep);
   cursor_visible_ = true;
   update();
 }
@@ -490,11 +473,11 @@ void LongTextBox::dropEvent(QDropEvent* event) {
   }
   const qsizetype position = CursorPositionAt(event->position().toPoint());
   event->acceptProposedAction();
-  CommitPreedit();
-  text_.MoveCursor(position, false);
-  // Dropped text goes in as typed there.
-  text_.Type(dropped);
-  FinishChange();
+  Edit([&] {
+    model_.MoveCursor(position, false);
+    // Dropped text goes in as typed there.
+    model_.Type(dropped);
+  });
   if (!hasFocus()) cursor_visible_ = false;
 }
 
@@ -505,10 +488,8 @@ void LongTextBox::focusInEvent(QFocusEvent* event) {
   // right after this, and some would read out the whole selected text besides, all of π.
   if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
        reason == Qt::ShortcutFocusReason) &&
-      !text_.HasSelection()) {
-    CommitPreedit();
-    text_.SelectAll();
-    FinishChange(ScreenReaders::kNotTold);
+      !model_.HasSelection()) {
+    Edit([&] { model_.SelectAll(); }, Composition::kCommit, ScreenReaders::kNotTold);
   }
   ShowCursor(true);
   QWidget::focusInEvent(event);

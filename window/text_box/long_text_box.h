@@ -34,19 +34,19 @@ class LongTextBox : public QWidget {
   // user typed before stays undoable. True when the text changed.
   bool SetText(const QString& text, qsizetype cursor);
   bool SetText(const QString& text) { return SetText(text, text.size()); }
-  const QString& Text() const { return text_.Text(); }
+  const QString& Text() const { return model_.Text(); }
   // The most characters typing and pasting may leave; a text the program set may be longer.
   void SetMaxLength(qsizetype max_length);
-  qsizetype MaxLength() const { return text_.MaxLength(); }
+  qsizetype MaxLength() const { return model_.MaxLength(); }
   void SetAlignment(Qt::Alignment alignment);
   Qt::Alignment Alignment() const { return alignment_; }
 
-  qsizetype CursorPosition() const { return text_.Cursor(); }
+  qsizetype CursorPosition() const { return model_.Cursor(); }
   void SetCursorPosition(qsizetype position);
-  bool HasSelectedText() const { return text_.HasSelection(); }
-  QString SelectedText() const { return text_.SelectedText(); }
-  qsizetype SelectionStart() const { return text_.HasSelection() ? text_.SelectionStart() : -1; }
-  qsizetype SelectionLength() const { return text_.SelectionEnd() - text_.SelectionStart(); }
+  bool HasSelectedText() const { return model_.HasSelection(); }
+  QString SelectedText() const { return model_.SelectedText(); }
+  qsizetype SelectionStart() const { return model_.HasSelection() ? model_.SelectionStart() : -1; }
+  qsizetype SelectionLength() const { return model_.SelectionEnd() - model_.SelectionStart(); }
   void SetSelection(qsizetype start, qsizetype length);
   void SelectAll();
   void Deselect();
@@ -60,8 +60,8 @@ class LongTextBox : public QWidget {
   void DeleteSelectedText();
   void Undo();
   void Redo();
-  bool IsUndoAvailable() const { return text_.IsUndoAvailable(); }
-  bool IsRedoAvailable() const { return text_.IsRedoAvailable(); }
+  bool IsUndoAvailable() const { return model_.IsUndoAvailable(); }
+  bool IsRedoAvailable() const { return model_.IsRedoAvailable(); }
 
   // The text position nearest to a point of the box.
   qsizetype CursorPositionAt(const QPoint& point) const;
@@ -113,6 +113,18 @@ class LongTextBox : public QWidget {
   // report, to the signals, screen readers unless kNotTold, the input method and the repaint.
   // TextEdited is left out for a text the program set. True when the text changed.
   bool FinishChange(ScreenReaders screen_readers = ScreenReaders::kTold);
+  // What a command does with an input method's composition: hands it over first, as most
+  // commands do, or leaves it as it is (copy, cut, paste and the drags).
+  enum class Composition { kCommit, kKeep };
+  // The one way every command of the box takes: the composition, the command on the model, and
+  // FinishChange. True when the text changed.
+  template <class Command>
+  bool Edit(Command command, Composition composition = Composition::kCommit,
+            ScreenReaders screen_readers = ScreenReaders::kTold) {
+    if (composition == Composition::kCommit) CommitPreedit();
+    command();
+    return FinishChange(screen_readers);
+  }
   void RunKeyCommand(const KeyCommand& command);
   // Puts the selection on the clipboard and removes it.
   void CutSelection();
@@ -124,7 +136,7 @@ class LongTextBox : public QWidget {
   void CommitPreedit();
   void ShowCursor(bool visible);
 
-  EditableText text_;
+  EditableText model_;
   // Laid out when it is looked at, from the text as it stands then.
   mutable VisibleLine line_;
   mutable bool laid_out_ = false;
