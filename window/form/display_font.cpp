@@ -61,7 +61,9 @@ void DisplayFont::SetUpNarrowFace() {
 }
 
 QFont DisplayFont::FontFor(const QString& text) {
-  text_width_ = display_->TextStrip().width();
+  // The display keeps its place, so its width is measured once, at its first text, when it has
+  // its place and its design font.
+  if (text_width_ == 0) text_width_ = display_->TextStrip().width();
   // A text that cannot fit even at the smallest size needs no measuring; the π text is one.
   // Before the narrow face is measured, a character per pixel bounds what could fit.
   if (text.size() > (narrow_set_up_ ? longest_fitting_length_ : text_width_)) return design_;

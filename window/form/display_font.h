@@ -34,7 +34,7 @@ class DisplayFont : public QObject {
   LongTextBox* display_;
   QFont design_;
   QFont narrow_;
-  // The width the display has for its text, as it is when a text is measured.
+  // The width the display has for its text; 0 until the first text is measured.
   int text_width_ = 0;
   bool narrow_set_up_ = false;
   qreal smallest_point_size_ = 0;

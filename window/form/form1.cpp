@@ -127,8 +127,8 @@ void Form1::SetUp(const ControlPlace& place, QWidget* control) {
   auto* text_box = qobject_cast<LongTextBox*>(control);
   switch (place.role) {
     case ControlRole::kLabel:
-      break;
     case ControlRole::kBigPi:
+      // Their look is all they need, from the control table.
       break;
     case ControlRole::kSearchBox:
       search_box_ = text_box;
