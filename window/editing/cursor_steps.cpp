@@ -35,6 +35,16 @@ WordClass ClassOf(QChar c) {
   return c.isSpace() ? WordClass::kSpace : WordClass::kWord;
 }
 
+bool IsDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
+// Where the run of digits that holds the character at `position` starts.
+qsizetype DigitRunStart(const QString& text, qsizetype position) {
+  while (position > 0 && IsDigit(text[position - 1])) --position;
+  return position;
+}
+
 // The boundary finder is given only a stretch of the text around the position. The ends of the
 // stretch look like boundaries to it; one is taken only where the text itself ends there.
 qsizetype BoundaryAfter(const QString& text, qsizetype position) {
@@ -104,20 +114,6 @@ qsizetype PreviousWord(const QString& text, qsizetype position) {
   }
   return at;
 }
-
-namespace {
-
-bool IsDigit(QChar c) {
-  return c >= u'0' && c <= u'9';
-}
-
-// Where the run of digits that holds the character at `position` starts.
-qsizetype DigitRunStart(const QString& text, qsizetype position) {
-  while (position > 0 && IsDigit(text[position - 1])) --position;
-  return position;
-}
-
-}  // namespace
 
 qsizetype NextWordStop(const QString& text, qsizetype position) {
   const qsizetype at = std::clamp<qsizetype>(position, 0, text.size());

@@ -591,9 +591,11 @@ bool IsWordStep(QKeySequence::StandardKey key) {
 }
 void StepAsTheBox(QLineEdit* edit, QKeySequence::StandardKey key) {
   const int from = edit->cursorPosition();
-  const int anchor = edit->hasSelectedText() && edit->selectionStart() == from
-                         ? edit->selectionEnd()
-                         : (edit->hasSelectedText() ? edit->selectionStart() : from);
+  // The selection's other end, where the cursor is one of its ends.
+  int anchor = from;
+  if (edit->hasSelectedText()) {
+    anchor = edit->selectionStart() == from ? edit->selectionEnd() : edit->selectionStart();
+  }
   QTest::keySequence(edit, key);
   const auto stop = static_cast<int>(BoxWordStop(edit->text(), from, edit->cursorPosition()));
   if (stop == edit->cursorPosition()) return;
