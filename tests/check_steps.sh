@@ -41,13 +41,20 @@ end_work_folder() {
   rm -rf "$work"
 }
 
-# Runs the command every tenth of a second until it succeeds; returns 1 if it has not within the
-# seconds (whole ones).
-#   wait_until SECONDS COMMAND...
+# How long a step waits, in seconds, for what must come about (a server's start, a window, a
+# program's end, a clipboard's text, what the program tells screen readers) before the script
+# fails. Idle each comes within a second or two; the limit is for a machine under heavy load, so
+# that a slow machine is no failure, while a step that waits in vain still fails with its reason
+# before ctest's limit for the whole test. The AT-SPI scripts take it from here as well.
+export ZIRKULON_TEST_PATIENCE=${ZIRKULON_TEST_PATIENCE:-120}
+
+# Runs the command every tenth of a second until it succeeds; returns 1 if it has not within
+# $ZIRKULON_TEST_PATIENCE seconds.
+#   wait_until COMMAND...
 wait_until() {
-  local tries_left=$(($1 * 10))
-  until "${@:2}"; do
-    ((tries_left-- > 0)) || return 1
+  local give_up=$((SECONDS + ZIRKULON_TEST_PATIENCE))
+  until "$@"; do
+    ((SECONDS < give_up)) || return 1
     sleep 0.1
   done
 }

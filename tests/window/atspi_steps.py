@@ -1,6 +1,7 @@
 """Steps of the scripts that look at the running program over AT-SPI, as a screen reader does:
 finding the program, its controls and its display, pressing a key, letting the bus's events in.
 """
+import os
 import sys
 import time
 
@@ -10,6 +11,12 @@ from gi.repository import GLib
 APPLICATION = "zirkulon"
 WINDOW_TITLE = "Zirkulon 1.0"
 DISPLAY_NAME = "Anzeige"
+
+# How long, in seconds, a step waits for what must come: the test scripts' patience
+# (check_steps.sh), the same for a question put to the program over the bus, which AT-SPI would
+# otherwise give up on after 0.8 s, and for the program's start.
+PATIENCE = float(os.environ["ZIRKULON_TEST_PATIENCE"])
+pyatspi.setTimeout(int(PATIENCE * 1000), int(PATIENCE * 1000))
 
 
 def fail(message):
@@ -32,9 +39,9 @@ def find(node, wanted, depth=0):
 
 def application(ready=lambda app: True):
     """The program on the AT-SPI bus, once `ready` holds of it: it comes onto the bus, and then
-    its window, a while after it starts. None if not within 20 seconds."""
+    its window, a while after it starts. None if not in time."""
     desktop = pyatspi.Registry.getDesktop(0)
-    end = time.time() + 20
+    end = time.time() + PATIENCE
     while True:
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
@@ -75,3 +82,37 @@ def pump(seconds, until=lambda: False):
             pass
         time.sleep(0.01)
     return True
+
+
+def wait_for(until):
+    """Lets the bus's events in until `until` holds, for what must come about; returns whether it
+    did before the patience was up."""
+    return pump(PATIENCE, until)
+
+
+def wait_until_program_listens(move_focus):
+    """The program learns of the listeners registered on the bus a while after, and tells them
+    nothing until it has. Calls move_focus, which moves the focus to another control, until the
+    program tells of a focus change: from then on it knows of every listener registered before.
+    Fails when it has told none within the patience."""
+    told = []
+
+    def on_focus(event):
+        if event.detail1 == 1:
+            told.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    give_up = time.time() + PATIENCE
+    while not told:
+        if time.time() >= give_up:
+            fail("the program told of no focus change within %.0f s" % PATIENCE)
+        move_focus()
+        pump(1.0, lambda: bool(told))
+
+
+def settle(app):
+    """Asks the program a question over the bus and lets in what it told before it answered: once
+    the program has handled a key, what it told of the key is then in, however slow the machine.
+    Its display's caret is a question that is never answered from a cache."""
+    display_of(app).queryText().caretOffset
+    pump(0.2)

@@ -13,7 +13,8 @@ import subprocess
 
 import pyatspi
 
-from atspi_steps import application, fail, find, press, pump
+from atspi_steps import (application, display_of, fail, find, press, pump, wait_for,
+                         wait_until_program_listens)
 
 heard = []
 
@@ -28,6 +29,11 @@ def key(name):
     pump(0.3)
 
 
+def key_named(app, name):
+    return find(app, lambda node: node.name == name and
+                node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+
+
 def the_box(app):
     return find(app, lambda node: node.getRole() == pyatspi.ROLE_ALERT)
 
@@ -36,26 +42,31 @@ def main():
     app = application()
     if app is None:
         fail("no application zirkulon on the AT-SPI bus")
-    # Qt hands keys to listeners only while some screen reader listens to its events as well.
-    pyatspi.Registry.registerEventListener(lambda event: None, "object:state-changed:focused")
     pyatspi.Registry.registerKeystrokeListener(
         on_key, mask=list(range(256)), kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT),
         synchronous=True, preemptive=True)
-    pump(1.0)  # the program hears of the listener
+    # Qt hands keys to listeners only while some screen reader listens to its events as well: as
+    # this wait does, to the focus's.
+    keys = [key_named(app, "0"), key_named(app, "7")]
+    wait_until_program_listens(lambda: keys.reverse() or keys[0].queryComponent().grabFocus())
     for name in ("7", "Geteilt durch", "0"):
         press(app, name)
-    equals = find(app, lambda node: node.name == "Gleich" and
-                  node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    # A key pressed so is clicked a moment later, as if by the mouse.
+    display = display_of(app).queryText()
+    if not wait_for(lambda: display.getText(0, -1) == "0,"):
+        fail("7 / 0 shows %r, not «0,»" % display.getText(0, -1))
+    equals = key_named(app, "Gleich")
     equals.queryComponent().grabFocus()
-    pump(0.5)
+    if not wait_for(lambda: equals.getState().contains(pyatspi.STATE_FOCUSED)):
+        fail("«Gleich» did not take the focus")
     key("space")
-    if not pump(5, lambda: the_box(app) is not None):
+    if not wait_for(lambda: the_box(app) is not None):
         fail("7 / 0 = opened no box")
     for name in ("Tab", "a", "Return"):
         key(name)
-    if not pump(5, lambda: the_box(app) is None):
+    if not wait_for(lambda: the_box(app) is None):
         fail("Return did not close the box")
-    if not heard:
+    if not wait_for(lambda: bool(heard)):
         fail("the key listener heard no key")
     press(app, "Beenden")
     pump(0.5)

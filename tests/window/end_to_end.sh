@@ -35,7 +35,7 @@ read_control_places "$places_tool"
 
 #   selection_text clipboard|primary
 selection_text() {
-  timeout 5 xclip -o -selection "$1" 2>/dev/null || true
+  timeout "$ZIRKULON_TEST_PATIENCE" xclip -o -selection "$1" 2>/dev/null || true
 }
 
 selection_holds() {
@@ -47,7 +47,7 @@ selection_holds() {
 #   expect_in clipboard|primary EXPECTED WHAT
 expect_in() {
   local selection=$1 expected=$2 what=$3
-  wait_until 5 selection_holds "$selection" "$expected" && return 0
+  wait_until selection_holds "$selection" "$expected" && return 0
   fail "$what put '$(selection_text "$selection" | head -c 80)' in $selection, not '$expected'"
 }
 
@@ -94,7 +94,7 @@ sleep 0.5
 screenshot_of "$window" "$screenshot"
 
 click Beenden
-wait_for_program 20
+wait_for_program
 [ "$program_code" -eq 0 ] || fail "Beenden ended the program with $program_code"
 
 # A screen reader reads the display over AT-SPI: the program on a session bus of its own, with
@@ -142,7 +142,7 @@ close_warning_box() {
   screenshot_of "$box" "${screenshot%.png}-$1.png"
   xdotool windowfocus --sync "$box" || true
   xdotool key Return
-  wait_for_program 20
+  wait_for_program
   [ "$program_code" -eq 1 ] || fail "after the warning about $1 the program ended with $program_code"
 }
 
@@ -161,7 +161,7 @@ expect_on_stderr \
 # Where no window can be shown, the program ends on its own with the warning on standard error.
 for platform in offscreen minimal; do
   start_program "$work/alone/$(basename "$program")" QT_QPA_PLATFORM="$platform"
-  wait_for_program 20
+  wait_for_program
   [ "$program_code" -eq 1 ] || fail "on $platform the program ended with $program_code, not 1"
   expect_on_stderr "$(quoted "$work/alone/$digit_file_name") noch unter"
 done

@@ -29,10 +29,10 @@ unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS DBUS_SESSION_BUS_ADDRESS WAYLAND_D
 export DISPLAY=$x_display
 
 start_program "$program"
-window=$(find_window 60)
+window=$(find_window)
 [ -n "$window" ] || fail "no window"
 click Beenden
-wait_for_program 30
+wait_for_program
 grep -qE 'LeakSanitizer|Suppressions used' "$errors" && fail "leaks reported after «Beenden»"
 [ "$program_code" -eq 0 ] || fail "«Beenden» ended the program with $program_code"
 
@@ -41,11 +41,11 @@ grep -qE 'LeakSanitizer|Suppressions used' "$errors" && fail "leaks reported aft
 #   work_the_box_under_a_key_listener
 work_the_box_under_a_key_listener() {
   local window
-  window=$(find_window 60)
+  window=$(find_window)
   [ -n "$window" ] || fail "no window"
   xdotool windowfocus --sync "$window" || true
   atspi_script close_box_under_key_listener.py
-  wait_for_program 30
+  wait_for_program
   [ "$program_code" -eq 0 ] || fail "«Beenden» ended the program with $program_code"
 }
 export -f work_the_box_under_a_key_listener
@@ -58,7 +58,7 @@ else
 fi
 
 start_program "$planted_leak"
-wait_for_program 30
+wait_for_program
 [ "$program_code" -ne 0 ] || fail "the planted leak ended its program with 0"
 { grep -q 'Direct leak of 77 byte(s) in 1 object(s)' "$errors" &&
   grep -q LeakOnPurpose "$errors"; } || fail "the planted leak was not reported"

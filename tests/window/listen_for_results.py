@@ -22,7 +22,8 @@ import sys
 
 import pyatspi
 
-from atspi_steps import DISPLAY_NAME, WINDOW_TITLE, application, fail, find, pump
+from atspi_steps import (DISPLAY_NAME, WINDOW_TITLE, application, fail, find, pump, settle,
+                         wait_for, wait_until_program_listens)
 
 QT = tuple(int(part) for part in sys.argv[1].split(".")[:2])
 ANNOUNCES = QT >= (6, 8)
@@ -69,24 +70,30 @@ def key(*names):
 
 
 def focus_to(name, direction="Tab", limit=30):
-    """Tab (or shift+Tab) until the focus is on the control with this name."""
+    """Tab (or shift+Tab) until the focus is on the control with this name, each time waiting
+    until the program has told of the focus change."""
     for _ in range(limit):
         changes = focus["changes"]
         key(direction)
-        pump(2, lambda: focus["changes"] != changes)
+        if not wait_for(lambda: focus["changes"] != changes):
+            fail("%s moved the focus from «%s» untold" % (direction, focus["name"]))
         if focus["name"] == name:
-            pump(0.2)
+            settle(application())
             return
     fail("%s never brought the focus to «%s» (last: «%s»)" % (direction, name, focus["name"]))
 
 
-def heard_after(action, expected, settle=1.0):
-    """What the program told after the action: when a text is expected, waits up to 5 seconds for
-    the first one; then `settle` seconds more, so that a further text would be heard too."""
+def heard_after(action, handled=None):
+    """What the program told after the action. Without `handled`, a text is expected: waits for
+    the first one. With it, nothing may be: waits until handled() shows that the program has
+    handled the action. Then lets in whatever else the program told before it answers a
+    question, so that a further text is heard too."""
     mark = len(told)
     action()
-    pump(5 if expected else 0, lambda: len(told) > mark)
-    pump(settle)
+    if not wait_for(handled or (lambda: len(told) > mark)):
+        fail("the program did not answer %s" % ("at all" if handled else "with a text"))
+    settle(application())
+    pump(0.5)
     return told[mark:]
 
 
@@ -111,7 +118,7 @@ def expect_told(step, heard, texts, want=None):
 
 def press(step, name, direction, texts):
     focus_to(name, direction)
-    expect_told(step, heard_after(lambda: key("space"), texts), texts)
+    expect_told(step, heard_after(lambda: key("space")), texts)
     if focus["name"] != name:
         fail("%s: the focus left «%s» for «%s»" % (step, name, focus["name"]))
 
@@ -124,7 +131,7 @@ def main():
     if ANNOUNCES:
         events += ["object:announcement", "object:property-change:accessible-description"]
     pyatspi.Registry.registerEventListener(on_event, *events)
-    pump(1.0)  # the program hears of the listener
+    wait_until_program_listens(lambda: key("Tab"))
 
     # The tab order from the search box: Suchen, Kopieren, Pi, Löschen, 9 to 1, Geteilt durch,
     # Mal, Minus, Plus, Gleich, Komma, 0, ...
@@ -135,7 +142,7 @@ def main():
     press("Gleich (12 + 3 =)", "Gleich", "Tab", ["15"])
 
     focus_to("Pi", "shift+Tab")
-    heard = heard_after(lambda: key("space"), True)
+    heard = heard_after(lambda: key("space"))
     if len(heard) != 1 or not heard[0][0].startswith("3,14159") or PI_LENGTH not in heard[0][0] \
             or len(heard[0][0]) > 60:
         fail("π: told %r, not its start and «%s»" % ([text for text, _, _ in heard], PI_LENGTH))
@@ -161,31 +168,34 @@ def main():
     press("Geteilt durch", "Geteilt durch", "Tab", ["Geteilt durch"])
     press("0", "0", "Tab", ["0,"])
     focus_to("Gleich", "shift+Tab")
-    heard = heard_after(lambda: key("space"), False, settle=2.0)
-    box = find(application(), lambda node: node.getRole() == pyatspi.ROLE_ALERT)
-    if box is None or find(box, lambda node: node.name == REFUSAL) is None:
+    the_box = lambda: find(application(), lambda node: node.getRole() == pyatspi.ROLE_ALERT)
+    heard = heard_after(lambda: key("space"), lambda: the_box() is not None)
+    if find(the_box(), lambda node: node.name == REFUSAL) is None:
         fail("7 / 0 =: no box that says «%s»" % REFUSAL)
     expect_told("Gleich (7 / 0 =), box open", heard, [])
-    expect_told("Return closes the box", heard_after(lambda: key("Return"), True), ["7,"])
+    expect_told("Return closes the box", heard_after(lambda: key("Return")), ["7,"])
     # Without a window manager nobody gives the window its focus back; the key keeps Qt's.
     subprocess.run(["xdotool", "search", "--name", "^%s$" % WINDOW_TITLE,
                     "windowfocus", "--sync"], check=True)
-    pump(1.0)
+    wait_for(lambda: focus["name"] == "Gleich")
     if focus["name"] != "Gleich":
         fail("after the box the focus is on «%s», not back on «Gleich»" % focus["name"])
 
     focus_to("Ziffernfolge", "shift+Tab")
+    search_box = find(application(), lambda node: node.name == "Ziffernfolge")
     typing = lambda text: subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
-    expect_told("typing 14159", heard_after(lambda: typing("14159"), False), [])
+    # Typed, once the box holds what was typed.
+    holds = lambda text: lambda: search_box.queryText().getText(0, -1) == text
+    expect_told("typing 14159", heard_after(lambda: typing("14159"), holds("14159")), [])
     from_the_box = "description" if ANNOUNCES else None
-    expect_told("Return (14159)", heard_after(lambda: key("Return"), True), [FOUND], from_the_box)
-    expect_told("Return again (14159)", heard_after(lambda: key("Return"), True), [FOUND],
+    expect_told("Return (14159)", heard_after(lambda: key("Return")), [FOUND], from_the_box)
+    expect_told("Return again (14159)", heard_after(lambda: key("Return")), [FOUND],
                 from_the_box)
-    expect_told("typing 9999999", heard_after(lambda: (key("ctrl+a"), typing("9999999")), False), [])
-    expect_told("Return (9999999)", heard_after(lambda: key("Return"), True), [NOT_FOUND],
+    expect_told("typing 9999999",
+                heard_after(lambda: (key("ctrl+a"), typing("9999999")), holds("9999999")), [])
+    expect_told("Return (9999999)", heard_after(lambda: key("Return")), [NOT_FOUND],
                 from_the_box)
 
-    search_box = find(application(), lambda node: node.name == "Ziffernfolge")
     # Read as a screen reader reads it with the caret at the end: the line and no word there.
     text = search_box.queryText()
     at_end = text.characterCount

@@ -48,7 +48,7 @@ weston "${backend[@]}" --width=1024 --height=768 --socket="$socket" --config="$w
   --debug >"$work/weston.log" 2>&1 &
 # shellcheck disable=SC2034 # ended at exit by start_work_folder, which has its name
 weston_pid=$!
-wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start"
+wait_until test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start"
 export WAYLAND_DISPLAY=$socket
 
 # Writes the paths of the Qt plugins that the program of program_pid has loaded to $work/plugins.
@@ -65,7 +65,7 @@ press_keys_and_quit() {
   list_loaded_plugins
   (cd "$work" && weston-screenshooter) || echo "weston-screenshooter failed" >&2
   atspi_script press_keys_over_atspi.py Beenden
-  wait_for_program 10
+  wait_for_program
   [ "$program_code" -eq 0 ] || fail "«Beenden» ended the program with $program_code"
 }
 export -f press_keys_and_quit
@@ -100,7 +100,7 @@ cp "$program" "$(dirname "$program")/$digit_file_name" "$work/app/"
 printf '[Paths]\nPrefix=%s\n' "$work/qt" >"$work/app/qt.conf"
 without_wayland=$work/app/$(basename "$program")
 start_program "$without_wayland"
-program_ends_within 10 || fail "without Qt's Wayland platform the program did not end within 10 s"
+program_ends || fail "without Qt's Wayland platform the program did not end"
 [ "$program_code" -eq 1 ] ||
   fail "without Qt's Wayland platform the program ended with $program_code, not 1"
 { [ "$(head -n1 "$work/program.err")" = "zirkulon: Das Fenster kann nicht geöffnet werden: \

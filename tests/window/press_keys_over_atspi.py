@@ -13,7 +13,7 @@ import sys
 
 import pyatspi
 
-from atspi_steps import application, display_of, fail, press, pump
+from atspi_steps import application, display_of, fail, press, wait_for
 
 
 def expect_display(app, expected):
@@ -27,7 +27,7 @@ def expect_display(app, expected):
         text = display.queryText().getText(0, -1)
         return text == expected or (expected.endswith("...") and text.startswith(expected[:-3]))
 
-    if not pump(5, reads_expected):
+    if not wait_for(reads_expected):
         fail("the display reads %r, not %r" % (text[:40], expected))
     return text
 

@@ -15,7 +15,8 @@ import sys
 
 import pyatspi
 
-from atspi_steps import application, display_of, fail, press, pump
+from atspi_steps import (application, display_of, fail, find, press, pump, settle, wait_for,
+                         wait_until_program_listens)
 
 
 def check_character_boxes(display, text):
@@ -49,9 +50,20 @@ def check_character_boxes(display, text):
     return len(boxes)
 
 
-def press_and_listen(app, display, key_name):
-    """Presses the calculator key of that name through AT-SPI; returns the display's text and
-    caret events that followed, as (type, detail1, detail2)."""
+def press_and_listen(app, heard, key_name):
+    """Presses the calculator key of that name through AT-SPI; returns what the listener heard
+    of it, up to the caret's move."""
+    heard.clear()
+    press(app, key_name)
+    if not wait_for(lambda: any(kind == "object:text-caret-moved" for kind, _, _ in heard)):
+        fail("the key %s moved no caret: %r" % (key_name, heard))
+    settle(app)  # what else came of the same key
+    return list(heard)
+
+
+def check_one_change_per_key(app, display, text, pi_length):
+    """The clear key and the π key each set the display's text and its cursor as one change: the
+    old text goes, the new one comes, and the caret moves once, to the start."""
     heard = []
 
     def listener(event):
@@ -60,27 +72,17 @@ def press_and_listen(app, display, key_name):
 
     pyatspi.Registry.registerEventListener(listener, "object:text-changed",
                                            "object:text-caret-moved")
-    pump(0.2)
-    heard.clear()
-    press(app, key_name)
-    pump(5, lambda: any(kind == "object:text-caret-moved" for kind, _, _ in heard))
-    pump(0.5)  # what else came of the same key
-    pyatspi.Registry.deregisterEventListener(listener, "object:text-changed",
-                                             "object:text-caret-moved")
-    return heard
-
-
-def check_one_change_per_key(app, display, text, pi_length):
-    """The clear key and the π key each set the display's text and its cursor as one change: the
-    old text goes, the new one comes, and the caret moves once, to the start."""
+    keys = [find(app, lambda node: node.name == name and
+                 node.getRole() == pyatspi.ROLE_PUSH_BUTTON) for name in ("Pi", "Löschen")]
+    wait_until_program_listens(lambda: keys.reverse() or keys[0].queryComponent().grabFocus())
     for key_name, length in (("Löschen", 2), ("Pi", pi_length)):
         before = text.characterCount
-        heard = press_and_listen(app, display, key_name)
+        got = press_and_listen(app, heard, key_name)
         expected = [("object:text-changed:delete", 0, before),
                     ("object:text-changed:insert", 0, length),
                     ("object:text-caret-moved", 0, 0)]
-        if heard != expected:
-            fail("the key %s gave %r, not %r" % (key_name, heard, expected))
+        if got != expected:
+            fail("the key %s gave %r, not %r" % (key_name, got, expected))
 
 
 LINE = 40  # the characters of a line the display is read by
@@ -120,7 +122,7 @@ def check_reading_by_lines(text, expected):
     # The caret at the end, as End puts it: the line and the word there, as a screen reader asks.
     if not text.setCaretOffset(length):
         fail("the caret could not be put at the end")
-    pump(5, lambda: text.caretOffset == length)
+    wait_for(lambda: text.caretOffset == length)
     if text.caretOffset != length:
         fail("the caret is at %d, not at the end" % text.caretOffset)
     if tuple(at(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)) != \
@@ -156,7 +158,7 @@ def main():
         fail("a selection before any was made")
     if not text.setSelection(0, 2, 7) and not text.addSelection(2, 7):
         fail("the selection could not be set")
-    pump(5, lambda: text.getNSelections() == 1)
+    wait_for(lambda: text.getNSelections() == 1)
     if text.getNSelections() != 1 or tuple(text.getSelection(0)) != (2, 7):
         fail("the selection reads %r" % (tuple(text.getSelection(0)),))
     selection = tuple(text.getSelection(0))

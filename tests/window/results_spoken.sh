@@ -24,7 +24,7 @@ use_x_server_alone
 #   listen QT_VERSION PI_PLACES
 listen() {
   local window
-  window=$(find_window 30)
+  window=$(find_window)
   [ -n "$window" ] || fail "no window"
   xdotool windowfocus --sync "$window" || true
   atspi_script listen_for_results.py "$1" "$2"

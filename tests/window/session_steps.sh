@@ -11,17 +11,16 @@ session_steps=$(realpath "${BASH_SOURCE[0]}")
 failure_logs=("program=program.out" "program stderr=program.err")
 
 # Starts an X server of the script's own: Xvfb picks a free display number and writes it to the
-# fd. Sets xvfb_pid, and x_display to ":NUMBER"; fails when no number came within the seconds,
-# and while the script's last X server still runs (end_process xvfb_pid ends it): its PID would
-# be lost, and the server would outlive the script.
-#   start_x_server [SECONDS]
+# fd once it takes clients. Sets xvfb_pid, and x_display to ":NUMBER"; fails when no number came
+# in time, and while the script's last X server still runs (end_process xvfb_pid ends it): its
+# PID would be lost, and the server would outlive the script.
 start_x_server() {
   [ -z "${xvfb_pid:-}" ] || fail "start_x_server: the X server of PID $xvfb_pid still runs"
   local number=$work/x_display
   rm -f "$number"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  wait_until "${1:-10}" test -s "$number" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  wait_until test -s "$number" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   x_display=":$(head -n1 "$number")"
 }
 
@@ -58,11 +57,10 @@ start_program() {
   program_pid=$!
 }
 
-# Waits up to the seconds for the program of program_pid to end. Once it has, sets program_code
-# to its exit code and empties program_pid; returns 1 while it still runs.
-#   program_ends_within SECONDS
-program_ends_within() {
-  wait_until "$1" has_ended "$program_pid" || return 1
+# Waits for the program of program_pid to end. Once it has, sets program_code to its exit code
+# and empties program_pid; returns 1 if it still runs when the script's patience is up.
+program_ends() {
+  wait_until has_ended "$program_pid" || return 1
   # shellcheck disable=SC2034 # for the caller
   program_code=0
   # shellcheck disable=SC2034
@@ -70,17 +68,15 @@ program_ends_within() {
   program_pid=
 }
 
-# As program_ends_within, but fails while the program still runs.
-#   wait_for_program SECONDS
+# As program_ends, but fails while the program still runs.
 wait_for_program() {
-  program_ends_within "$1" || fail "the program did not end within $1 seconds"
+  program_ends || fail "the program did not end within $ZIRKULON_TEST_PATIENCE seconds"
 }
 
 # Prints the id of the program's visible window, or of a message box of its (they have the
-# window's title), once there is one; nothing if none comes within the seconds.
-#   find_window [SECONDS]
+# window's title), once there is one; nothing if none comes in time.
 find_window() {
-  timeout "${1:-20}" xdotool search --sync --onlyvisible --name '^Zirkulon 1.0$' | head -n1 || true
+  timeout "$ZIRKULON_TEST_PATIENCE" xdotool search --sync --onlyvisible --name '^Zirkulon 1.0$' | head -n1 || true
 }
 
 # Reads where the controls sit, in pixels inside the window, from the build's tool that prints
