@@ -97,6 +97,18 @@ click Beenden
 wait_for_program
 [ "$program_code" -eq 0 ] || fail "Beenden ended the program with $program_code"
 
+# A login that sets no locale (no LANG, as su - gives on a new Debian 13): the program starts
+# without Qt's English lines about the C locale, and its numbers follow the number settings.
+start_program "$program" LANG=
+window=$(find_window)
+[ -n "$window" ] || fail "no window without LANG"
+click 1 . 5 Kopieren
+expect_in clipboard "1,5" "1 . 5 without LANG"
+click Beenden
+wait_for_program
+! grep -q 'locale' "$work/program.err" ||
+  fail "without LANG the program said: $(cat "$work/program.err")"
+
 # A screen reader reads the display over AT-SPI: the program on a session bus of its own, with
 # accessibility on, and the π text in its display.
 #   read_pi_over_atspi X Y

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "window/pre_start/graphical_session.h"
+#include "window/pre_start/utf8_characters.h"
 
 namespace zirkulon {
 
@@ -13,6 +14,7 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]) {
     std::fputs(session.missing->c_str(), stderr);
     return nullptr;
   }
+  ChooseUtf8Characters();
   // Named only where the user chose no platform, so that it takes the place of Qt's own choice.
   if (session.platform) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*session.platform));
   auto app = std::make_unique<QApplication>(argc, argv);
