@@ -127,8 +127,25 @@ done
 # The version reaches the changelog, the manual page and the metainfo.
 [ "$(zcat "$root/usr/share/doc/zirkulon/changelog.gz" | head -n1)" = \
   "zirkulon ($version) unstable; urgency=medium" ] || fail "changelog does not begin with $version"
-zcat "$root/usr/share/man/man1/zirkulon.1.gz" | head -n1 | grep -qF "\"Zirkulon $version\"" ||
-  fail "manual page: $(zcat "$root/usr/share/man/man1/zirkulon.1.gz" | head -n1)"
+zcat "$root/usr/share/man/man1/zirkulon.1.gz" | grep -m1 '^\.TH' | grep -qF "\"Zirkulon $version\"" ||
+  fail "manual page: $(zcat "$root/usr/share/man/man1/zirkulon.1.gz" | grep -m1 '^\.TH')"
+# The manual page reads as German in a UTF-8 locale and, where a login sets none, in ASCII.
+#   manual_page_holds LANG TEXT...
+manual_page_holds() {
+  local page text
+  page=$(env -i PATH="$PATH" LANG="$1" MANWIDTH=80 \
+    man -l "$root/usr/share/man/man1/zirkulon.1.gz" 2>&1)
+  for text in "${@:2}"; do
+    grep -qF -- "$text" <<<"$page" || fail "manual page with LANG=$1 lacks «$text»: $page"
+  done
+  ! grep -q '<[a-z*:]\+>' <<<"$page" || fail "manual page with LANG=$1: $(grep '<' <<<"$page")"
+}
+if command -v man >/dev/null; then
+  manual_page_holds C.UTF-8 "Kreiszahl π" "ÜBERSICHT" "öffnet"
+  manual_page_holds "" "Kreiszahl pi" "UEBERSICHT" "oeffnet"
+else
+  echo "note: man is not installed, the manual page is not read"
+fi
 grep -qF "<release version=\"$version\"" "$root"/usr/share/metainfo/*.metainfo.xml ||
   fail "metainfo has no release $version"
 
