@@ -49,12 +49,14 @@ def main():
     # this wait does, to the focus's.
     keys = [key_named(app, "0"), key_named(app, "7")]
     wait_until_program_listens(lambda: keys.reverse() or keys[0].queryComponent().grabFocus())
-    for name in ("7", "Geteilt durch", "0"):
-        press(app, name)
-    # A key pressed so is clicked a moment later, as if by the mouse.
+    # A key pressed so is clicked a moment later, as if by the mouse: 7 is, once the display
+    # shows it, and 0 after the division, once it shows «0,» again.
     display = display_of(app).queryText()
-    if not wait_for(lambda: display.getText(0, -1) == "0,"):
-        fail("7 / 0 shows %r, not «0,»" % display.getText(0, -1))
+    for names, shown in ((["7"], "7,"), (["Geteilt durch", "0"], "0,")):
+        for name in names:
+            press(app, name)
+        if not wait_for(lambda: display.getText(0, -1) == shown):
+            fail("%s shows %r, not «%s»" % (" ".join(names), display.getText(0, -1), shown))
     equals = key_named(app, "Gleich")
     equals.queryComponent().grabFocus()
     if not wait_for(lambda: equals.getState().contains(pyatspi.STATE_FOCUSED)):
