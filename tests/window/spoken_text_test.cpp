@@ -79,9 +79,12 @@ TEST(SpokenText, KeyAnswersAndCopiesBoundTheDisplay) {
     std::string spoken;
   };
   const AnswerCase cases[] = {
-      {"15", true, "", "15"},       {"15", false, "", "15"},  // told again, unchanged
-      {pi, true, "", pi_spoken},    {"12,", false, "Plus", "Plus"},
-      {"8", true, "Mal", "Mal, 8"}, {pi, true, "Geteilt durch", "Geteilt durch, " + pi_spoken},
+      {"15", true, "", "15"},
+      {"15", false, "", "15"},  // told again, unchanged
+      {pi, true, "", pi_spoken},
+      {"12,", false, "Plus", "Plus"},
+      {"8", true, "Mal", "Mal, 8"},
+      {pi, true, "Geteilt durch", "Geteilt durch, " + pi_spoken},
       {"12,", true, "Komma", "Komma, 12,"},
   };
   for (const AnswerCase& c : cases) {

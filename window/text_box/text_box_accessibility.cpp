@@ -85,8 +85,8 @@ int CharactersReadOut(TextSpan known, TextSpan now) {
   if (Length(known) == 0 || Length(now) == 0 || !Meet(known, now)) {
     return Length(known) + Length(now);
   }
-  const int from = known.start != now.start ? std::min(known.start, now.start)
-                                            : std::min(known.end, now.end);
+  const int from =
+      known.start != now.start ? std::min(known.start, now.start) : std::min(known.end, now.end);
   const int to =
       known.end != now.end ? std::max(known.end, now.end) : std::max(known.start, now.start);
   return to - from;
@@ -114,8 +114,7 @@ QString SelectionCountInstead(TextSpan known, TextSpan now, bool marked, int len
   const QString selected = QStringLiteral(" Zeichen ausgewählt");
   const QString unselected = QStringLiteral(" Zeichen nicht mehr ausgewählt");
   if (Length(known) > 0 && Length(now) > 0 && !Meet(known, now)) {
-    return Count(Length(known)) + unselected + QStringLiteral(", ") + Count(Length(now)) +
-           selected;
+    return Count(Length(known)) + unselected + QStringLiteral(", ") + Count(Length(now)) + selected;
   }
   const bool grew = Length(known) == 0 || (now.start <= known.start && known.end <= now.end);
   return Count(CharactersReadOut(known, now)) + (grew ? selected : unselected);

@@ -75,8 +75,8 @@ TEST(ReadingUnits, PiInTheDisplayIsReadInLinesAndWordsOfAPieceAtMost) {
        kLast},
       {"sentence as a line", kPi, 2 * kLine + 3, QAccessible::SentenceBoundary, UnitPlace::kAt,
        2 * kLine, 3 * kLine},
-      {"paragraph as a line", kPi, 2 * kLine + 3, QAccessible::ParagraphBoundary,
-       UnitPlace::kAfter, 3 * kLine, 4 * kLine},
+      {"paragraph as a line", kPi, 2 * kLine + 3, QAccessible::ParagraphBoundary, UnitPlace::kAfter,
+       3 * kLine, 4 * kLine},
       // Words as Ctrl+Right goes: «3», «,», the digits to the first line's end, then line by line.
       {"word at the start: the «3»", kPi, 0, QAccessible::WordBoundary, UnitPlace::kAt, 0, 1},
       {"word after it: the «,»", kPi, 0, QAccessible::WordBoundary, UnitPlace::kAfter, 1, 2},
@@ -94,14 +94,13 @@ TEST(ReadingUnits, PiInTheDisplayIsReadInLinesAndWordsOfAPieceAtMost) {
       {"word after the last", kPi, kPi - 1, QAccessible::WordBoundary, UnitPlace::kAfter, kPi - 1,
        kPi - 1},
       {"character", kPi, 1, QAccessible::CharBoundary, UnitPlace::kAt, 1, 2},
-      {"character at the end: none", kPi, kPi, QAccessible::CharBoundary, UnitPlace::kAt, kPi,
+      {"character at the end: none", kPi, kPi, QAccessible::CharBoundary, UnitPlace::kAt, kPi, kPi},
+      {"character before the end", kPi, kPi, QAccessible::CharBoundary, UnitPlace::kBefore, kPi - 1,
        kPi},
-      {"character before the end", kPi, kPi, QAccessible::CharBoundary, UnitPlace::kBefore,
-       kPi - 1, kPi},
       {"character after, across lines", kPi, kLine - 1, QAccessible::CharBoundary,
        UnitPlace::kAfter, kLine, kLine + 1},
-      {"character before the first: none", kPi, 0, QAccessible::CharBoundary, UnitPlace::kBefore,
-       0, 0},
+      {"character before the first: none", kPi, 0, QAccessible::CharBoundary, UnitPlace::kBefore, 0,
+       0},
       {"-1 is the end", kPi, -1, QAccessible::LineBoundary, UnitPlace::kAt, kLast, kPi},
   };
   for (const UnitCase& c : cases) {
@@ -132,8 +131,8 @@ TEST(ReadingUnits, WordsAreWhatTheWordStepsCrossAndEndAtTheirLine) {
   // «Rechnung» is cut by the line's end: «Rech» in the first line, «nung » in the second.
   ExpectUnit(ReadingUnitAt(text, cut + 1, QAccessible::WordBoundary, UnitPlace::kAt), text, cut,
              kLine);
-  ExpectUnit(ReadingUnitAt(text, kLine + 1, QAccessible::WordBoundary, UnitPlace::kAt), text,
-             kLine, cut + 9);
+  ExpectUnit(ReadingUnitAt(text, kLine + 1, QAccessible::WordBoundary, UnitPlace::kAt), text, kLine,
+             cut + 9);
   ExpectUnit(ReadingUnitAt(text, kLine + 1, QAccessible::WordBoundary, UnitPlace::kBefore), text,
              cut, kLine);
 }
@@ -162,10 +161,12 @@ TEST(ReadingUnits, WordsInDigitsAreTheWordStepsOfTheCursorKeys) {
 // being on the last line), reads each character once and in order, each unit at most a line long.
 TEST(ReadingUnits, UnitAfterUnitAndUnitBeforeUnitReadTheWholeTextOnce) {
   const std::vector<QString> texts = {
-      DigitText(50'000), DigitText(25 * kLine + 1),
+      DigitText(50'000),
+      DigitText(25 * kLine + 1),
       QStringLiteral("Die Summe von 12 und 3 ist 15, das Produkt ist 36; ein Satz. Und noch "
                      "einer, mit Wörtern über die Zeilen hinweg!"),
-      QStringLiteral("  vorn Leerzeichen,  dann Zeichen -- ++ und   mehr  "), QStringLiteral("0,"),
+      QStringLiteral("  vorn Leerzeichen,  dann Zeichen -- ++ und   mehr  "),
+      QStringLiteral("0,"),
       QStringLiteral("x")};
   for (const QString& text : texts) {
     const int length = static_cast<int>(text.size());
