@@ -299,6 +299,19 @@ TEST(EditableText, AReportSaysWhereTheCursorAndTheSelectionWere) {
   EXPECT_TRUE(change.CursorMoved());
   EXPECT_FALSE(change.SelectionChanged());
   EXPECT_FALSE(change.IsEmpty());
+  EXPECT_FALSE(change.marked);
+  // A move that keeps the anchor, as Shift with a cursor key, is reported as such, also where it
+  // takes the selection back to nothing; a selection set whole is not one.
+  text.Run(EditCommand::kSelectNextCharacter);
+  EXPECT_TRUE(text.TakeChange().marked);
+  text.Run(EditCommand::kSelectPreviousCharacter);
+  change = text.TakeChange();
+  EXPECT_TRUE(change.marked);
+  EXPECT_TRUE(change.SelectionChanged());
+  text.SetSelection(0, 4);
+  EXPECT_FALSE(text.TakeChange().marked);
+  text.Run(EditCommand::kMoveToEnd);
+  EXPECT_FALSE(text.TakeChange().marked);
 }
 
 // A program's text goes in whole with its cursor, as one change that is no edit, past the limit.
