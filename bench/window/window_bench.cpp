@@ -240,19 +240,19 @@ void PressOnDisplay(ShownForm& shown, Qt::Key key, Qt::KeyboardModifiers modifie
   QApplication::sendEvent(shown.display_box, &release);
 }
 
-// A word step of the cursor keys near the end of π's digits, there and back: it stops 40 digits
-// on, after finding where the run of digits starts.
+// A word step of the cursor keys near the end of π's digits, there and back: it stops a reading
+// piece on.
 void WordStepInPi(benchmark::State& state) {
   ShownForm shown;
   shown.Press(zirkulon::PiKey{});
   shown.display_box->setFocus();
-  // A piece's stop: 2 digits of «3,» and a whole number of pieces.
-  const qsizetype from = 2 + (kPiLength - 100) / zirkulon::kDigitPiece * zirkulon::kDigitPiece;
+  // A piece's stop, a few pieces before the end.
+  const qsizetype from = zirkulon::PieceStart(kPiLength - 100);
   shown.display_box->SetCursorPosition(from);
   for (auto _ : state) {
     PressOnDisplay(shown, Qt::Key_Right, Qt::ControlModifier);
     shown.Repaint();
-    if (shown.display_box->CursorPosition() != from + zirkulon::kDigitPiece) std::abort();
+    if (shown.display_box->CursorPosition() != from + zirkulon::kReadingPiece) std::abort();
     PressOnDisplay(shown, Qt::Key_Left, Qt::ControlModifier);
     shown.Repaint();
     if (shown.display_box->CursorPosition() != from) std::abort();

@@ -2,8 +2,9 @@
 # Runs the built program on its own X server: clicks keys, copies the display, searches, quits;
 # then starts copies of the program with a bad digit file and without one, on the X server and
 # where no window can be shown.
-#   end_to_end.sh PROGRAM SCREENSHOT PRINT_CONTROL_PLACES DIGIT_FILE_NAME PI_PLACES
-# PI_PLACES is the count of π's places the build computes, and the length of the π key's text.
+#   end_to_end.sh PROGRAM SCREENSHOT PRINT_CONTROL_PLACES DIGIT_FILE_NAME PI_PLACES READING_PIECE
+# PI_PLACES is the count of π's places the build computes, and the length of the π key's text;
+# READING_PIECE the characters screen readers are given of a text at once.
 set -euo pipefail
 
 # shellcheck source=tests/window/session_steps.sh
@@ -14,6 +15,7 @@ screenshot=$2
 places_tool=$3
 digit_file_name=$4
 pi_length=$5
+reading_piece=$6
 need_tools Xvfb xdotool xclip
 xvfb_pid=
 program_pid=
@@ -111,18 +113,18 @@ wait_for_program
 
 # A screen reader reads the display over AT-SPI: the program on a session bus of its own, with
 # accessibility on, and the π text in its display.
-#   read_pi_over_atspi X Y
+#   read_pi_over_atspi READING_PIECE X Y
 read_pi_over_atspi() {
   local window
   window=$(find_window)
-  xdotool mousemove --sync --window "$window" "$1" "$2" click 1
-  atspi_script read_display_over_atspi.py "$work/pi_text"
+  xdotool mousemove --sync --window "$window" "$2" "$3" click 1
+  atspi_script read_display_over_atspi.py "$work/pi_text" "$1"
 }
 export -f read_pi_over_atspi
 if atspi_at_hand; then
   printf '%s' "$pi_text" >"$work/pi_text"
   # shellcheck disable=SC2086
-  with_accessible_program "$program" read_pi_over_atspi ${place_of[π]}
+  with_accessible_program "$program" read_pi_over_atspi "$reading_piece" ${place_of[π]}
 else
   echo "note: python3-pyatspi or dbus-run-session is missing, the display is not read over AT-SPI"
 fi

@@ -57,8 +57,11 @@ class FormAnnouncementTest : public FormTestCase {
                              << QStringList{"1,", "12,", "Plus", "3,", "15", "15"};
     QTest::newRow("an operator showing a result")
         << QStringList{"5", "+", "3", "X"} << QStringList{"5,", "Plus", "3,", "Mal, 8"};
+    // The decimal key answers by its name too, with the display, changed or not.
     QTest::newRow("a second point")
-        << QStringList{"1", ".", ".", "5"} << QStringList{"1,", "1,", "1,", "1,5"};
+        << QStringList{"1", ".", ".", "5"} << QStringList{"1,", "Komma, 1,", "Komma, 1,", "1,5"};
+    QTest::newRow("a point after an operator")
+        << QStringList{"4", "+", "."} << QStringList{"4,", "Plus", "Komma, 0,"};
     QTest::newRow("clear at the start") << QStringList{"C"} << QStringList{"0,"};
     QTest::newRow("clear after a number") << QStringList{"4", "C"} << QStringList{"4,", "0,"};
     QTest::newRow("the sign") << QStringList{"-", "5"} << QStringList{"Minus, -0,", "-5,"};
@@ -111,21 +114,27 @@ class FormAnnouncementTest : public FormTestCase {
 
   // A refusal is read out with its box; the operand it leaves in the display is told once the
   // box is closed, never while it is open.
+  // An operator key that meets the refusal waits for nothing: it is answered by the display alone.
   void aRefusalIsToldByItsBoxThenTheDisplay_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QString>("refused_by");
     QTest::addColumn<QString>("box");
     QTest::newRow("division by zero")
-        << QStringList{"7", "/", "0"} << QStringList{"7,", "Geteilt durch", "0,"}
+        << QStringList{"7", "/", "0"} << QStringList{"7,", "Geteilt durch", "0,"} << "="
+        << "Division durch Null ist nicht möglich";
+    QTest::newRow("division by zero, refused by the next operator")
+        << QStringList{"7", "/", "0"} << QStringList{"7,", "Geteilt durch", "0,"} << "+"
         << "Division durch Null ist nicht möglich";
     QTest::newRow("root of a negative number")
         << QStringList{"-", "8", "x^y", "0", ".", "5"}
-        << QStringList{"Minus, -0,", "-8,", "Potenz", "0,", "0,", "0,5"}
+        << QStringList{"Minus, -0,", "-8,", "Potenz", "0,", "Komma, 0,", "0,5"} << "="
         << "Wurzel aus negativer Zahl nicht möglich";
   }
   void aRefusalIsToldByItsBoxThenTheDisplay() {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, told);
+    QFETCH(QString, refused_by);
     QFETCH(QString, box);
     Form1& form = this->form();
     QSignalSpy spy(&Announcement(), &zirkulon::ResultAnnouncement::Announced);
@@ -138,7 +147,7 @@ class FormAnnouncementTest : public FormTestCase {
               if (QApplication::activeModalWidget() != nullptr) told_while_open << text;
             });
     watchdog().Expect();
-    ClickKeys(form, {"="});
+    ClickKeys(form, {refused_by});
     QVERIFY(watchdog().Expected().seen);
     QCOMPARE(watchdog().Expected().text, box);
     QCOMPARE(told_while_open, QStringList{});
@@ -159,8 +168,9 @@ class FormAnnouncementTest : public FormTestCase {
     QCOMPARE(SearchBox()->accessibleDescription(), "");
     QTest::keyClick(SearchBox(), Qt::Key_Return);
     QTest::keyClick(SearchBox(), Qt::Key_Return);
+    // The second search leaves the description as it was, which screen readers then do not tell.
     QCOMPARE(Told(spy),
-             kFocusedSearchBoxTellsItsDescription ? QStringList{} : QStringList(2, kFound));
+             kFocusedSearchBoxTellsItsDescription ? QStringList{kFound} : QStringList(2, kFound));
     QCOMPARE(SearchBox()->accessibleDescription(), kFound);
     spy.clear();
     QTest::mouseClick(Control<QPushButton>(form, "Command1"), Qt::LeftButton);
@@ -202,9 +212,10 @@ class FormAnnouncementTest : public FormTestCase {
     QCOMPARE(Told(spy), QStringList{});
   }
 
-  // Before Qt 6.8 the text is the name of a notification that appears anew for each one, in a
-  // status bar, so that screen readers say no role word before each text; both are hidden again
-  // at once, out of a screen reader's review of what the window shows.
+  // Before Qt 6.8 the text is a label's in a notification of no name of its own, which appears
+  // anew for each text, in a status bar, so that screen readers say no role word before each text,
+  // and show the label in braille; both are hidden again at once, out of a screen reader's review
+  // of what the window shows.
   void beforeQt68TheTextIsANotificationThatAppears() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QSKIP("Qt 6.8 sends an announcement, which only the AT-SPI test of the program receives");
@@ -230,16 +241,26 @@ class FormAnnouncementTest : public FormTestCase {
     } watch;
     watch.count = &appeared;
     notice->installEventFilter(&watch);
+    // What screen readers find in the notification: no name, and one label with the text.
+    const auto notice_text = [&] {
+      QStringList labels;
+      for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        if (child->role() == QAccessible::StaticText) labels << child->text(QAccessible::Name);
+      }
+      return labels;
+    };
     ClickKeys(form, {"1", "2", "+", "3", "="});
     QCOMPARE(appeared, 5);
-    QCOMPARE(accessible->text(QAccessible::Name), "15");
+    QCOMPARE(accessible->text(QAccessible::Name), "");
+    QCOMPARE(notice_text(), QStringList{"15"});
     QVERIFY(!notice->isVisible());
     QVERIFY(accessible->state().invisible);
     QTest::keyClicks(SearchBox(), "14159");
     QTest::keyClick(SearchBox(), Qt::Key_Return);
     QTest::keyClick(SearchBox(), Qt::Key_Return);
     QCOMPARE(appeared, 7);
-    QCOMPARE(accessible->text(QAccessible::Name), kFound);
+    QCOMPARE(notice_text(), QStringList{kFound});
 #endif
   }
 

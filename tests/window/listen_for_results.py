@@ -2,20 +2,28 @@
 """Listens to the running program over AT-SPI, as a screen reader does, while a keyboard user
 works it: Tab until the focus is on a key, Space to press it; typing and Enter in the search box.
 
-   listen_for_results.py QT_VERSION PI_PLACES
+   listen_for_results.py QT_VERSION PI_PLACES READING_PIECE
 
 PI_PLACES is the count of π's places as German writes it («50.000»): the places the search goes
-through, and the length of the π key's text.
+through, and the length of the π key's text. READING_PIECE is the count of characters screen
+readers are given of a text at once.
 
 Checks that each key and each search tells what the display or the result label now says, once:
-as an announcement from Qt 6.8 on, before that as a notification that appears with the text as
-its name. An operator key that waits for the next number tells its name; the π key tells a
-bounded text; a refusal tells nothing while its box is open, and the display once it is closed;
-typing tells nothing. The search box's description is the last sentence; from Qt 6.8 on, a
-search from the focused search box is told by that description as it changes, not announced. Read at its end, as a screen reader reads the
-caret's line and word there, the search box answers at once. Moving into the display holding π
-by Tab selects it whole without telling the selection, and its line at the caret is 40 characters.
-Prints what it heard; exits 1 on the first difference.
+as an announcement from Qt 6.8 on, before that as a notification that appears with the text in a
+label of its own, which screen readers also show in braille. An operator key that waits for the
+next number tells its name; the π key tells a bounded text; a refusal tells nothing while its box
+is open, and the display once it is closed; typing tells nothing; the keypad's Enter, a screen
+reader's command, presses no key and starts no search. The search box's description is the last
+sentence; from Qt 6.8 on, a search from the focused search box is told by that description as it
+changes, not announced, and the same search again, which changes no description, is announced.
+Read at its end, as a screen reader reads the caret's line and word there, the search box answers
+at once. Moving into the display holding π by Tab selects it whole without telling the selection;
+its line at the caret is a reading piece, its description its length. There Ctrl+Right and
+Ctrl+Left stop where the words the display is read by begin, and inside π's digits where its lines
+begin; Shift+End from the middle selects all the rest, which AT-SPI gives whole, while before Qt
+6.8 only its count is told (screen readers of then read a selection's change out whole); Ctrl+A is
+told; End tells that the caret is at the end of so many characters. Prints what it heard; exits 1
+on the first difference.
 """
 import subprocess
 import sys
@@ -33,11 +41,26 @@ FOUND = "14159 wurde an der 1. Stelle nach dem Komma gefunden."
 PI_PLACES = sys.argv[2]
 NOT_FOUND = "9999999 wurde nicht in den ersten %s Stellen gefunden!" % PI_PLACES
 PI_LENGTH = "%s Zeichen" % PI_PLACES
+PIECE = int(sys.argv[3])
 REFUSAL = "Division durch Null ist nicht möglich"
 
 told = []  # (text, how it came, first detail) in the order heard
 focus = {"name": None, "changes": 0}
 display_selections = []  # (start, end) of each selection the display told of
+display_carets = []  # where the display told its caret went
+
+
+def german_count(number):
+    return "{:,}".format(number).replace(",", ".")
+
+
+def notice_text(notice):
+    """What a notification tells: its labels, which screen readers speak and show in braille. A
+    name of its own, which they would only speak, is told as such."""
+    if notice.name:
+        return "a notification named «%s»" % notice.name
+    return " ".join(child.name for child in notice if child is not None and
+                    child.getRole() == pyatspi.ROLE_LABEL)
 
 
 def on_event(event):
@@ -50,7 +73,10 @@ def on_event(event):
                 told.append((str(event.any_data), "description", None))
         elif event.type.startswith("object:state-changed:showing"):
             if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-                told.append((event.source.name, "notification", None))
+                told.append((notice_text(event.source), "notification", None))
+        elif event.type.startswith("object:text-caret-moved"):
+            if event.source.name == DISPLAY_NAME:
+                display_carets.append(event.detail1)
         elif event.type.startswith("object:text-selection-changed"):
             if event.source.name == DISPLAY_NAME:
                 selection = event.source.queryText()
@@ -81,6 +107,16 @@ def focus_to(name, direction="Tab", limit=30):
             settle(application())
             return
     fail("%s never brought the focus to «%s» (last: «%s»)" % (direction, name, focus["name"]))
+
+
+def focus_away_and_back():
+    """Moves the focus to the control before and back, each time waiting until the program has
+    told of it: then it has handled every key before them."""
+    for direction in ("shift+Tab", "Tab"):
+        changes = focus["changes"]
+        key(direction)
+        if not wait_for(lambda: focus["changes"] != changes):
+            fail("%s moved the focus from «%s» untold" % (direction, focus["name"]))
 
 
 def heard_after(action, handled=None):
@@ -116,6 +152,72 @@ def expect_told(step, heard, texts, want=None):
                         or "(nothing)"))
 
 
+def caret_after(keys, display_text):
+    """Presses the keys in the focused display, and returns its caret once it told of its move."""
+    mark = len(display_carets)
+    key(keys)
+    if not wait_for(lambda: len(display_carets) > mark):
+        fail("%s did not move the display's caret from %d" % (keys, display_text.caretOffset))
+    return display_text.caretOffset
+
+
+def check_word_steps(display_text):
+    """From the start of π, each Ctrl+Right crosses the word the display is read by at the caret,
+    and past «3,» stops where a line begins, a piece from the last; Ctrl+Left goes back the same
+    way."""
+    stops = [caret_after("Home", display_text)]
+    for _ in range(5):
+        stops.append(caret_after("ctrl+Right", display_text))
+    for start, end in zip(stops, stops[1:]):
+        word = tuple(display_text.getTextAtOffset(start, pyatspi.TEXT_BOUNDARY_WORD_START))
+        if word != (display_text.getText(start, end), start, end):
+            fail("Ctrl+Right went from %d to %d, where the display reads the word %r" %
+                 (start, end, word))
+    for stop in stops[3:]:
+        line = tuple(display_text.getTextAtOffset(stop, pyatspi.TEXT_BOUNDARY_LINE_START))
+        if line[1:] != (stop, stop + PIECE):
+            fail("Ctrl+Right stopped at %d, where the display reads the line %r" % (stop, line))
+    back = [caret_after("ctrl+Left", display_text) for _ in stops[1:]]
+    if back != stops[-2::-1]:
+        fail("Ctrl+Left stopped at %r, not at %r" % (back, stops[-2::-1]))
+    print("%-28s Ctrl+Right and Ctrl+Left stop at %r, where the words and lines begin" %
+          ("word steps in π", stops))
+
+
+def check_selections(display_text):
+    """Shift+End from π's middle selects all the rest, which AT-SPI gives whole; before Qt 6.8
+    only its count is told, from then on the selection. Ctrl+A is told as a selection."""
+    length = display_text.characterCount
+    middle = length // 2
+    mark = len(display_carets)
+    display_text.setCaretOffset(middle)
+    if not wait_for(lambda: len(display_carets) > mark) or display_text.caretOffset != middle:
+        fail("the display's caret did not go to %d" % middle)
+    selections = len(display_selections)
+    rest = "%s Zeichen ausgewählt" % german_count(length - middle)
+    # Before Qt 6.8 the count is told; from then on the selection, and nothing else.
+    selection_told = lambda: len(display_selections) > selections
+    heard = heard_after(lambda: key("shift+End"), selection_told if ANNOUNCES else None)
+    selection = tuple(display_text.getSelection(0)) if display_text.getNSelections() == 1 else None
+    if selection != (middle, length) or \
+            len(display_text.getText(middle, length)) != length - middle:
+        fail("Shift+End from %d selected %r, not the rest of the %d characters whole" %
+             (middle, selection, length))
+    told_selections = display_selections[selections:]
+    if ANNOUNCES:
+        expect_told("Shift+End from the middle", heard, [])
+        if told_selections != [(middle, length)]:
+            fail("Shift+End told the selections %r" % told_selections)
+    else:
+        expect_told("Shift+End from the middle", heard, [rest])
+        if told_selections:
+            fail("Shift+End told the selection %r, which would be read out" % told_selections)
+    selections = len(display_selections)
+    expect_told("Ctrl+A", heard_after(lambda: key("ctrl+a"), selection_told), [])
+    if display_selections[selections:] != [(0, length)]:
+        fail("Ctrl+A told the selections %r" % display_selections[selections:])
+
+
 def press(step, name, direction, texts):
     focus_to(name, direction)
     expect_told(step, heard_after(lambda: key("space")), texts)
@@ -127,7 +229,7 @@ def main():
     if application() is None:
         fail("no application zirkulon on the AT-SPI bus")
     events = ["object:state-changed:showing", "object:state-changed:focused",
-              "object:text-selection-changed"]
+              "object:text-selection-changed", "object:text-caret-moved"]
     if ANNOUNCES:
         events += ["object:announcement", "object:property-change:accessible-description"]
     pyatspi.Registry.registerEventListener(on_event, *events)
@@ -157,14 +259,31 @@ def main():
     if text.getNSelections() != 1 or tuple(text.getSelection(0)) != (0, length):
         fail("the display is not selected whole once Tab brought the focus to it")
     line = tuple(text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START))
-    if not 0 < len(line[0]) <= 40 or line[1:] != (line[2] - len(line[0]), length):
-        fail("the display's line at the caret is %r, not its last 40 characters" % (line,))
+    if not 0 < len(line[0]) <= PIECE or line[1:] != (line[2] - len(line[0]), length):
+        fail("the display's line at the caret is %r, not its last line" % (line,))
     if display_selections[told_before:]:
         fail("moving into the display told its selection %r" % display_selections[told_before:])
-    print("%-28s selected whole, untold; its line at the caret «%s»" % (DISPLAY_NAME, line[0]))
+    display = find(application(), lambda node: node.name == DISPLAY_NAME)
+    if display.description != PI_LENGTH:
+        fail("the display holding π is described as «%s», not «%s»" % (display.description,
+                                                                         PI_LENGTH))
+    print("%-28s selected whole, untold; its line at the caret «%s»; described «%s»" %
+          (DISPLAY_NAME, line[0], display.description))
+    check_word_steps(text)
+    check_selections(text)
+    caret_after("Home", text)
+    expect_told("End in π", heard_after(lambda: caret_after("End", text)),
+                ["Ende, %s" % PI_LENGTH])
+    # A key that does nothing is handled once the next one is, Home, which tells nothing.
+    expect_told("keypad Enter in the display",
+                heard_after(lambda: (key("KP_Enter"), caret_after("Home", text)), lambda: True),
+                [])
 
     press("Löschen", "Löschen", "Tab", ["0,"])
     press("7", "7", "Tab", ["7,"])
+    # The keypad's Enter is a screen reader's command: it presses no key.
+    expect_told("keypad Enter on 7",
+                heard_after(lambda: (key("KP_Enter"), focus_away_and_back()), lambda: True), [])
     press("Geteilt durch", "Geteilt durch", "Tab", ["Geteilt durch"])
     press("0", "0", "Tab", ["0,"])
     focus_to("Gleich", "shift+Tab")
@@ -189,8 +308,8 @@ def main():
     expect_told("typing 14159", heard_after(lambda: typing("14159"), holds("14159")), [])
     from_the_box = "description" if ANNOUNCES else None
     expect_told("Return (14159)", heard_after(lambda: key("Return")), [FOUND], from_the_box)
-    expect_told("Return again (14159)", heard_after(lambda: key("Return")), [FOUND],
-                from_the_box)
+    # The same sentence again changes no description: it is announced.
+    expect_told("Return again (14159)", heard_after(lambda: key("Return")), [FOUND])
     expect_told("typing 9999999",
                 heard_after(lambda: (key("ctrl+a"), typing("9999999")), holds("9999999")), [])
     expect_told("Return (9999999)", heard_after(lambda: key("Return")), [NOT_FOUND],

@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 """Reads the running program's display as a screen reader does, over AT-SPI.
 
-   read_display_over_atspi.py EXPECTED_TEXT_FILE
+   read_display_over_atspi.py EXPECTED_TEXT_FILE READING_PIECE
 
 Finds the control named "Anzeige" in the application "zirkulon", checks that it is a text box
 whose text, caret and selection are the display's, selects part of it through AT-SPI and reads
 the selection back. Checks the boxes of the characters in view, and that a key of the calculator,
 pressed through AT-SPI, changes the display in one change. Checks that the text, read by line,
-word or character as a screen reader reads it at the caret, comes in lines of at most 40
-characters, also at the end of the text, while the whole text is still read at once. Prints what
-it found; exits 1 on the first difference.
+word or character as a screen reader reads it at the caret, comes in lines of READING_PIECE
+characters at most, also at the end of the text, while the whole text is still read at once; that
+one run of attributes covers the text, so that a screen reader reads a line to its end; and that
+the description names the length of a long text. Prints what it found; exits 1 on the first
+difference.
 """
 import sys
 
@@ -85,7 +87,7 @@ def check_one_change_per_key(app, display, text, pi_length):
             fail("the key %s gave %r, not %r" % (key_name, got, expected))
 
 
-LINE = 40  # the characters of a line the display is read by
+LINE = int(sys.argv[2])  # the characters of a line the display is read by
 
 
 def check_reading_by_lines(text, expected):
@@ -98,10 +100,15 @@ def check_reading_by_lines(text, expected):
     at, before, after = text.getTextAtOffset, text.getTextBeforeOffset, text.getTextAfterOffset
     questions = [
         ("the line at the start", at, 0, pyatspi.TEXT_BOUNDARY_LINE_START, 0, LINE),
-        ("the word at the start", at, 0, pyatspi.TEXT_BOUNDARY_WORD_START, 0, LINE),
+        # Words as the word steps go: «3», «,», the digits up to the first line's end, a line.
+        ("the word at the start", at, 0, pyatspi.TEXT_BOUNDARY_WORD_START, 0, 1),
+        ("the word after the start", after, 0, pyatspi.TEXT_BOUNDARY_WORD_START, 1, 2),
+        ("the word of the first digits", at, 5, pyatspi.TEXT_BOUNDARY_WORD_START, 2, LINE),
         ("the line after the first", after, 0, pyatspi.TEXT_BOUNDARY_LINE_START, LINE, 2 * LINE),
-        ("the word before the second line's", before, LINE, pyatspi.TEXT_BOUNDARY_WORD_END, 0,
+        ("the word before the second line's", before, LINE, pyatspi.TEXT_BOUNDARY_WORD_END, 2,
          LINE),
+        ("the word of the second line", at, LINE + 7, pyatspi.TEXT_BOUNDARY_WORD_START, LINE,
+         2 * LINE),
         ("the sentence inside", at, 2 * LINE + 3, pyatspi.TEXT_BOUNDARY_SENTENCE_START, 2 * LINE,
          3 * LINE),
         ("the character after the start", after, 0, pyatspi.TEXT_BOUNDARY_CHAR, 1, 2),
@@ -135,6 +142,21 @@ def check_reading_by_lines(text, expected):
     return len(questions) + 2
 
 
+def check_attributes_and_description(display, text, expected):
+    """Every offset lies in one run of attributes, none of them, that covers the whole text; the
+    description names the length of a text longer than a line, as German writes the count."""
+    length = len(expected)
+    for offset in (0, 1, LINE - 1, LINE, length // 2, length - 1):
+        attributes, start, end = text.getAttributeRun(offset, False)
+        if (start, end) != (0, length) or attributes:
+            fail("the attributes at %d are %r over %d-%d, not none over the whole text"
+                 % (offset, attributes, start, end))
+    count = "{:,}".format(length).replace(",", ".")
+    if display.description != "%s Zeichen" % count:
+        fail("the display's description is %r, not its length" % display.description)
+    return display.description
+
+
 def main():
     with open(sys.argv[1], encoding="utf-8") as expected_file:
         expected = expected_file.read()
@@ -165,10 +187,12 @@ def main():
     in_view = check_character_boxes(display, text)
     check_one_change_per_key(app, display, text, len(expected))
     answered = check_reading_by_lines(text, expected)
+    described = check_attributes_and_description(display, text, expected)
     print("AT-SPI: Anzeige, a text box of %d characters, %s..., caret %d, selection %r, "
           "%d characters in view; C and π one change each; %d questions by line, word and "
-          "character answered with at most %d characters" %
-          (text.characterCount, text.getText(0, 7), caret, selection, in_view, answered, LINE))
+          "character answered with at most %d characters; one run of no attributes; described "
+          "as «%s»" % (text.characterCount, text.getText(0, 7), caret, selection, in_view,
+                       answered, LINE, described))
 
 
 main()

@@ -31,6 +31,8 @@ std::string Repeated(std::size_t n, const std::string& character) {
 }
 
 TEST(SpokenText, ShortTextsWholeLongOnesAsTheirStartAndLength) {
+  // A reading piece is spoken whole; one character more, as its start and its length.
+  constexpr std::size_t kWhole = kReadingPiece;
   struct SpokenCase {
     std::string text;
     std::string spoken;
@@ -41,14 +43,16 @@ TEST(SpokenText, ShortTextsWholeLongOnesAsTheirStartAndLength) {
       {"15", "15"},
       {"-0,333333333333333333333333333", "-0,333333333333333333333333333"},
       {"1,15292150460685E+18", "1,15292150460685E+18"},
-      {Repeated(40, "7"), Repeated(40, "7")},
-      {Repeated(41, "7"), Repeated(16, "7") + "… (41 Zeichen)"},
-      {"12345678901234567890123456789012345678901", "1234567890123456… (41 Zeichen)"},
+      {Repeated(kWhole, "7"), Repeated(kWhole, "7")},
+      {Repeated(kWhole + 1, "7"), Repeated(16, "7") + "… " + SpokenLength(kWhole + 1)},
+      {"1234567890123456" + Repeated(kWhole - 15, "0"),
+       "1234567890123456… " + SpokenLength(kWhole + 1)},
       {Repeated(1234567, "1"), Repeated(16, "1") + "… (1.234.567 Zeichen)"},
       // Characters, not bytes: «ä» takes two bytes, «€» three; none is cut in two.
-      {Repeated(40, "ä"), Repeated(40, "ä")},
-      {Repeated(41, "ä"), Repeated(16, "ä") + "… (41 Zeichen)"},
-      {Repeated(15, "1") + Repeated(30, "€"), Repeated(15, "1") + "€… (45 Zeichen)"},
+      {Repeated(kWhole, "ä"), Repeated(kWhole, "ä")},
+      {Repeated(kWhole + 1, "ä"), Repeated(16, "ä") + "… " + SpokenLength(kWhole + 1)},
+      {Repeated(15, "1") + Repeated(kWhole, "€"),
+       Repeated(15, "1") + "€… " + SpokenLength(kWhole + 15)},
   };
   for (const SpokenCase& c : cases) {
     EXPECT_EQ(SpokenText(c.text), c.spoken) << c.text.size() << " bytes: " << c.text.substr(0, 50);
@@ -71,17 +75,21 @@ TEST(SpokenText, KeyAnswersAndCopiesBoundTheDisplay) {
   struct AnswerCase {
     std::string display;
     bool changed;
-    std::string waiting_operator;
+    std::string key_name;
     std::string spoken;
   };
   const AnswerCase cases[] = {
-      {"15", true, "", "15"},       {"15", false, "", "15"},  // told again, unchanged
-      {pi, true, "", pi_spoken},    {"12,", false, "Plus", "Plus"},
-      {"8", true, "Mal", "Mal, 8"}, {pi, true, "Geteilt durch", "Geteilt durch, " + pi_spoken},
+      {"15", true, "", "15"},
+      {"15", false, "", "15"},  // told again, unchanged
+      {pi, true, "", pi_spoken},
+      {"12,", false, "Plus", "Plus"},
+      {"8", true, "Mal", "Mal, 8"},
+      {pi, true, "Geteilt durch", "Geteilt durch, " + pi_spoken},
+      {"12,", true, "Komma", "Komma, 12,"},
   };
   for (const AnswerCase& c : cases) {
-    EXPECT_EQ(SpokenKeyAnswer(c.display, c.changed, c.waiting_operator), c.spoken)
-        << c.waiting_operator << " " << c.display.substr(0, 20);
+    EXPECT_EQ(SpokenKeyAnswer(c.display, c.changed, c.key_name), c.spoken)
+        << c.key_name << " " << c.display.substr(0, 20);
   }
   EXPECT_EQ(SpokenCopy("0,"), "In die Zwischenablage kopiert: 0,");
   EXPECT_EQ(SpokenCopy(pi), "In die Zwischenablage kopiert: " + pi_spoken);
@@ -89,9 +97,9 @@ TEST(SpokenText, KeyAnswersAndCopiesBoundTheDisplay) {
 
 TEST(SpokenText, SearchSentencesBoundTheTypedSequenceAlone) {
   const std::string& digits = BuiltDigitText();
-  // A sequence of up to 40 digits is spoken in full, as the label shows it.
+  // A sequence of up to a reading piece of digits is spoken in full, as the label shows it.
   for (const std::string& typed : {std::string("14159"), std::string("3"), std::string(),
-                                   std::string("12a"), Repeated(40, "0")}) {
+                                   std::string("12a"), Repeated(kReadingPiece, "0")}) {
     const DigitSearchResult result = SearchDigits(typed, digits, ',');
     EXPECT_EQ(SpokenSearchResult(result), ResultSentence(result)) << typed;
   }

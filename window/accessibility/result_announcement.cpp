@@ -1,6 +1,7 @@
 #include "window/accessibility/result_announcement.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QWidget>
 
 #include "window/accessibility/accessible_interfaces.h"
@@ -30,7 +31,13 @@ ResultAnnouncement::ResultAnnouncement(QWidget* window) : QObject(window) {
   // what is shown, does not come across the last text again.
   notice_bar_ = MakeNoticePart(window, "ResultNoticeBar", QAccessible::StatusBar);
   notice_bar_->hide();
-  notice_ = MakeNoticePart(notice_bar_, "ResultNotice", QAccessible::Notification);
+  auto* notice = MakeNoticePart(notice_bar_, "ResultNotice", QAccessible::Notification);
+  // The text is a label's in the notification rather than the notification's name: screen readers
+  // speak the labels a notification holds and show them in braille, a name they only speak.
+  notice_text_ = new QLabel(notice);
+  notice_text_->setObjectName(QStringLiteral("ResultNoticeText"));
+  notice_text_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  notice_text_->setGeometry(0, 0, 1, 1);
 #endif
 }
 
@@ -40,10 +47,10 @@ void ResultAnnouncement::Announce([[maybe_unused]] QWidget* source, const QStrin
   announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
   QAccessible::updateAccessibility(&announcement);
 #else
-  // The name first, so that it is read when the notification appears; shown for each text, also
+  // The text first, so that it is read when the notification appears; shown for each text, also
   // for one it already had, as the same search twice gives. Hidden again at once: screen readers
   // read the notification after it appeared, and it stays there to be read, hidden.
-  notice_->setAccessibleName(text);
+  notice_text_->setText(text);
   notice_bar_->show();
   notice_bar_->hide();
 #endif

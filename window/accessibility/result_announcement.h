@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace zirkulon {
@@ -11,9 +12,10 @@ namespace zirkulon {
 // the keyboard focus is. They present the changes of the focused control, and neither the display
 // nor the result label has the focus when a key or a search changes them.
 //
-// From Qt 6.8 on the text goes out as an announcement. Qt before 6.8 has none; there the window
-// holds an empty notification in a status bar that appears anew with the text as its name, and
-// screen readers read a notification that appears wherever the focus is.
+// From Qt 6.8 on the text goes out as an announcement, which screen readers speak and show in
+// braille. Qt before 6.8 has none; there the window holds a notification in a status bar that
+// appears anew with the text in a label, and screen readers read a notification that appears
+// wherever the focus is, and show its labels in braille.
 class ResultAnnouncement : public QObject {
   Q_OBJECT
 
@@ -29,9 +31,9 @@ class ResultAnnouncement : public QObject {
   void Announced(const QString& text);
 
  private:
-  // Before Qt 6.8: the notification and the status bar that holds it.
-  QWidget* notice_ = nullptr;
+  // Before Qt 6.8: the status bar that holds the notification, and the text in it.
   QWidget* notice_bar_ = nullptr;
+  QLabel* notice_text_ = nullptr;
 };
 
 }  // namespace zirkulon

@@ -6,10 +6,10 @@
 
 namespace zirkulon {
 
-void DescribeSearchBox(LongTextBox& box, const QString& spoken_sentence) {
-  // The same sentence again is no change of the description, and would not be told by it.
-  if (box.accessibleDescription() == spoken_sentence) box.setAccessibleDescription(QString());
+bool DescribeSearchBox(LongTextBox& box, const QString& spoken_sentence) {
+  if (box.accessibleDescription() == spoken_sentence) return false;
   box.setAccessibleDescription(spoken_sentence);
+  return true;
 }
 
 bool SearchBoxTellsItsDescription(const LongTextBox& box) {

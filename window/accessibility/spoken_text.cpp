@@ -28,15 +28,15 @@ std::string_view StartOf(std::string_view text, std::size_t characters) {
 
 std::string SpokenText(std::string_view text) {
   const std::size_t characters = CharacterCount(text);
-  if (characters <= kSpokenWholeUpTo) return std::string(text);
+  if (characters <= static_cast<std::size_t>(kReadingPiece)) return std::string(text);
   return std::string(StartOf(text, kSpokenStartLength)) + "… (" + GermanCount(characters) +
          " Zeichen)";
 }
 
 std::string SpokenKeyAnswer(std::string_view display, bool display_changed,
-                            std::string_view waiting_operator) {
-  if (waiting_operator.empty()) return SpokenText(display);
-  std::string answer(waiting_operator);
+                            std::string_view key_name) {
+  if (key_name.empty()) return SpokenText(display);
+  std::string answer(key_name);
   if (display_changed) answer += ", " + SpokenText(display);
   return answer;
 }

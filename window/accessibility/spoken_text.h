@@ -5,26 +5,25 @@
 #include <string_view>
 
 #include "pidigits/digit_search.h"
+#include "window/editing/reading_piece.h"
 
 // What a screen reader is given to say about a text the window shows: never tens of thousands of
 // characters, which would fill its speech queue for minutes.
 namespace zirkulon {
 
-// Texts up to this many characters are spoken whole.
-inline constexpr std::size_t kSpokenWholeUpTo = 40;
 // A longer text is spoken as this many characters of its start and its length.
 inline constexpr std::size_t kSpokenStartLength = 16;
 
-// A UTF-8 text as it is when it has up to kSpokenWholeUpTo characters; a longer one as its start,
+// A UTF-8 text as it is when it has up to kReadingPiece characters; a longer one as its start,
 // "…" and its count of characters: «3,14159265358979… (50.000 Zeichen)».
 std::string SpokenText(std::string_view text);
 
 // What a screen reader is told after a key of the calculator, so that every press is answered:
-// the display, bounded as SpokenText bounds it. An operator key that waits for the next number
-// (`waiting_operator` its name, else empty) says its name first, and the display only where it
-// changed it: «Plus», «Plus, 8».
+// the display, bounded as SpokenText bounds it. A key that answers by its name (`key_name`, else
+// empty: an operator that waits for the next number, the decimal key) says it first, and the
+// display only where it changed it: «Plus», «Plus, 8».
 std::string SpokenKeyAnswer(std::string_view display, bool display_changed,
-                            std::string_view waiting_operator);
+                            std::string_view key_name);
 
 // What a screen reader is told when the display was copied: «In die Zwischenablage kopiert: 15».
 std::string SpokenCopy(std::string_view display);

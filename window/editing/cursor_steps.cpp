@@ -39,10 +39,9 @@ bool IsDigit(QChar c) {
   return c >= u'0' && c <= u'9';
 }
 
-// Where the run of digits that holds the character at `position` starts.
-qsizetype DigitRunStart(const QString& text, qsizetype position) {
-  while (position > 0 && IsDigit(text[position - 1])) --position;
-  return position;
+// Whether a word step stops at `at`, the start of a reading piece: between two digits.
+bool IsPieceStop(const QString& text, qsizetype at) {
+  return at > 0 && at < text.size() && IsDigit(text[at - 1]) && IsDigit(text[at]);
 }
 
 // The boundary finder is given only a stretch of the text around the position. The ends of the
@@ -117,13 +116,15 @@ qsizetype PreviousWord(const QString& text, qsizetype position) {
 
 qsizetype NextWordStop(const QString& text, qsizetype position) {
   const qsizetype at = std::clamp<qsizetype>(position, 0, text.size());
-  if (at < text.size() && IsDigit(text[at])) {
-    const qsizetype run_start = DigitRunStart(text, at);
-    const qsizetype stop = run_start + ((at - run_start) / kDigitPiece + 1) * kDigitPiece;
-    // A stop inside the run, with digits after it.
-    qsizetype digit = at;
-    while (digit < stop && digit < text.size() && IsDigit(text[digit])) ++digit;
-    if (digit == stop && stop < text.size() && IsDigit(text[stop])) return stop;
+  if (at < text.size() && ClassOf(text[at]) == WordClass::kWord) {
+    // The pieces' starts ahead, as long as the word reaches them; each step looks at one piece.
+    qsizetype word_to = at;
+    for (qsizetype piece = PieceStart(at) + kReadingPiece; piece < text.size();
+         piece += kReadingPiece) {
+      while (word_to < piece && ClassOf(text[word_to]) == WordClass::kWord) ++word_to;
+      if (word_to < piece) break;
+      if (IsPieceStop(text, piece)) return piece;
+    }
   }
   return NextWord(text, at);
 }
@@ -132,10 +133,13 @@ qsizetype PreviousWordStop(const QString& text, qsizetype position) {
   qsizetype at = std::clamp<qsizetype>(position, 0, text.size());
   // As the step itself does, over the spaces first.
   while (at > 0 && ClassOf(text[at - 1]) == WordClass::kSpace) --at;
-  if (at > 0 && IsDigit(text[at - 1])) {
-    const qsizetype run_start = DigitRunStart(text, at - 1);
-    const qsizetype pieces = (at - 1 - run_start) / kDigitPiece;
-    if (pieces > 0) return run_start + pieces * kDigitPiece;
+  if (at > 0 && ClassOf(text[at - 1]) == WordClass::kWord) {
+    qsizetype word_from = at;
+    for (qsizetype piece = PieceStart(at - 1); piece > 0; piece -= kReadingPiece) {
+      while (word_from > piece && ClassOf(text[word_from - 1]) == WordClass::kWord) --word_from;
+      if (word_from > piece) break;
+      if (IsPieceStop(text, piece)) return piece;
+    }
   }
   return PreviousWord(text, position);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "window/editing/reading_piece.h"
+
 // Where the cursor goes in a single line of text. A character step looks only around the
 // cursor, so that it costs the same in a text of 50,000 characters as in a short one; a word step
 // reads the word it crosses, which in π's digits is the whole run of 49,998 of them.
@@ -21,11 +23,11 @@ qsizetype CharacterStartAtOrBefore(const QString& text, qsizetype position);
 qsizetype NextWord(const QString& text, qsizetype position);
 qsizetype PreviousWord(const QString& text, qsizetype position);
 
-// The word steps of the cursor keys. Inside a run of more than kDigitPiece digits they stop at
-// each kDigitPiece-th digit from the run's start, where a text box would jump to the run's end:
-// the places of π are crossed in pieces that a screen reader can speak and a sighted user can
-// follow. Elsewhere they are NextWord and PreviousWord.
-inline constexpr qsizetype kDigitPiece = 40;
+// The word steps of the cursor keys. Where NextWord or PreviousWord would cross the start of a
+// reading piece (kReadingPiece) with digits on either side of it, they stop there, where a text
+// box would jump to the word's end: the places of π are crossed in pieces that a screen reader
+// speaks whole, the same pieces it reads the text by, and a sighted user gets steps to follow.
+// Elsewhere they are NextWord and PreviousWord.
 qsizetype NextWordStop(const QString& text, qsizetype position);
 qsizetype PreviousWordStop(const QString& text, qsizetype position);
 

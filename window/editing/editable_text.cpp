@@ -51,7 +51,10 @@ QString EditableText::SelectedText() const {
 
 void EditableText::MoveCursor(qsizetype position, bool mark) {
   position = std::clamp<qsizetype>(position, 0, text_.size());
-  if (position != cursor_) Separate();
+  if (position != cursor_) {
+    Separate();
+    change_.marked = change_.marked || mark;
+  }
   cursor_ = position;
   if (!mark) anchor_ = position;
 }

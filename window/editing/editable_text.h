@@ -20,6 +20,8 @@ struct TextChange {
   QString inserted;
   // The text was set whole, as the program sets it, rather than edited by the user.
   bool set_whole = false;
+  // The cursor moved with the selection held at its anchor, as Shift with a cursor key moves it.
+  bool marked = false;
   // Where the cursor and the selection's anchor were before the commands, and are after them.
   qsizetype cursor_before = 0;
   qsizetype anchor_before = 0;

@@ -16,6 +16,7 @@
 #include "pidigits/digit_search.h"
 #include "window/accessibility/accessible_interfaces.h"
 #include "window/accessibility/result_announcement.h"
+#include "window/accessibility/screen_reader_keys.h"
 #include "window/accessibility/search_box_accessibility.h"
 #include "window/accessibility/spoken_text.h"
 #include "window/form/control_layout.h"
@@ -114,6 +115,11 @@ Form1::Form1(std::string digit_text, QWidget* parent)
   connect(search_box_, &LongTextBox::ReturnPressed, this, &Form1::Search);
   connect(display_, &LongTextBox::ReturnPressed, this, &Form1::Search);
   announcement_ = new ResultAnnouncement(this);
+  for (LongTextBox* box : {search_box_, display_}) {
+    connect(box, &LongTextBox::ScreenReaderNotice, this,
+            [this, box](const QString& notice) { announcement_->Announce(box, notice); });
+  }
+  KeepKeypadEnterForScreenReaders(*this);
 
   std::string display;
   PressClear(state_, display, sep_);
@@ -183,12 +189,15 @@ void Form1::PressCalculatorKey(const Key& key) {
   const bool typing =
       std::holds_alternative<DigitKey>(key) || std::holds_alternative<DecimalPointKey>(key);
   const bool changed = ShowDisplay(outcome.display, typing ? CursorAt::kEnd : CursorAt::kStart);
-  // Every press is answered, a refusal once its box is closed: with the operand it left.
+  // Every press is answered, a refusal once its box is closed: with the operand it left. An
+  // operator that waits for the next number says its name; so does the decimal key, with the
+  // display whether it changed or not, since a second point changes nothing.
   const auto* op = std::get_if<Operator>(&key);
   const bool waits = op != nullptr && *op != Operator::kEquals && outcome.warning.empty();
-  const std::string_view waiting_operator = waits ? PlaceOf(key).accessible_name : "";
-  announcement_->Announce(display_,
-                          FromUtf8(SpokenKeyAnswer(outcome.display, changed, waiting_operator)));
+  const bool decimal_point = std::holds_alternative<DecimalPointKey>(key);
+  const std::string_view key_name = waits || decimal_point ? PlaceOf(key).accessible_name : "";
+  announcement_->Announce(
+      display_, FromUtf8(SpokenKeyAnswer(outcome.display, changed || decimal_point, key_name)));
 }
 
 bool Form1::ShowDisplay(const std::string& text, CursorAt cursor) {
@@ -211,11 +220,13 @@ void Form1::Search() {
   ShowSearchResult(*search_result_, FromUtf8(ResultSentence(result)),
                    result.NamesSequence() ? static_cast<qsizetype>(result.typed.size()) : 0);
   const QString spoken = FromUtf8(SpokenSearchResult(result));
-  // Each search is told once: by the search box's description where that is spoken, else by an
-  // announcement.
-  const bool told_by_description = SearchBoxTellsItsDescription(*search_box_);
-  DescribeSearchBox(*search_box_, spoken);
-  if (!told_by_description) announcement_->Announce(search_result_, spoken);
+  // Each search is told once: by the search box's description where its change is spoken, else
+  // by an announcement, also for the same sentence again, which changes no description.
+  const bool description_is_told = SearchBoxTellsItsDescription(*search_box_);
+  const bool description_changed = DescribeSearchBox(*search_box_, spoken);
+  if (!description_is_told || !description_changed) {
+    announcement_->Announce(search_result_, spoken);
+  }
 }
 
 void Form1::CopyDisplay() {

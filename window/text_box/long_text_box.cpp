@@ -54,7 +54,12 @@ bool LongTextBox::FinishChange(ScreenReaders screen_readers) {
   laid_out_ = false;
   blink_on_ = true;
   update();
-  if (screen_readers == ScreenReaders::kTold) TellScreenReaders(this, change);
+  if (screen_readers == ScreenReaders::kTold) {
+    const QString notice = telling_.Tell(this, change, model_.Text());
+    if (!notice.isEmpty()) emit ScreenReaderNotice(notice);
+  } else {
+    telling_.Learn(change);
+  }
   if (change.text_changed) {
     emit TextChanged(model_.Text());
     if (!change.set_whole) emit TextEdited(model_.Text());

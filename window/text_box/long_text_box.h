@@ -9,6 +9,7 @@
 
 #include "window/editing/editable_text.h"
 #include "window/text_box/key_table.h"
+#include "window/text_box/text_box_accessibility.h"
 #include "window/text_box/visible_line.h"
 
 class QMenu;
@@ -85,6 +86,9 @@ class LongTextBox : public QWidget {
   // The text changed, by the user or by the program.
   void TextChanged(const QString& text);
   void ReturnPressed();
+  // What the box asks to be told to screen readers besides its changes, as an announcement: the
+  // count of a selection too long to be read out, that the caret came to the end of a long text.
+  void ScreenReaderNotice(const QString& text);
 
  protected:
   bool event(QEvent* event) override;
@@ -137,6 +141,7 @@ class LongTextBox : public QWidget {
   void ShowCursor(bool visible);
 
   EditableText model_;
+  ScreenReaderTelling telling_;
   // Laid out when it is looked at, from the text as it stands then.
   mutable VisibleLine line_;
   mutable bool laid_out_ = false;

@@ -2,7 +2,9 @@
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
-#include <vector>
+
+#include "window/editing/cursor_steps.h"
+#include "window/editing/reading_piece.h"
 
 namespace zirkulon {
 namespace {
@@ -16,10 +18,10 @@ int Length(const QString& text) {
   return static_cast<int>(text.size());
 }
 
-// Where reading line `line` starts: at a multiple of the line length, one on where that would
-// split a character written as a surrogate pair.
+// Where reading line `line` starts: at a multiple of the piece, one on where that would split a
+// character written as a surrogate pair.
 int LineStart(const QString& text, int line) {
-  const int start = std::min(line * kReadingLineLength, Length(text));
+  const int start = std::min(line * kReadingPiece, Length(text));
   if (start > 0 && start < Length(text) && text[start].isLowSurrogate() &&
       text[start - 1].isHighSurrogate()) {
     return start + 1;
@@ -29,28 +31,12 @@ int LineStart(const QString& text, int line) {
 
 // The reading line that holds the character at the offset (0 <= offset < length).
 int LineOf(const QString& text, int offset) {
-  const int line = offset / kReadingLineLength;
+  const int line = offset / kReadingPiece;
   return offset < LineStart(text, line) ? line - 1 : line;
 }
 
 Span Line(const QString& text, int line) {
   return {LineStart(text, line), LineStart(text, line + 1)};
-}
-
-// Where the units of one line begin and end, in order, from the line's start to its end: each
-// character's, or each word's and each run of spaces' between words.
-std::vector<int> UnitEdges(const QString& text, Span line, QAccessible::TextBoundaryType boundary) {
-  const bool words = boundary == QAccessible::WordBoundary;
-  QTextBoundaryFinder finder(words ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Grapheme,
-                             text.constData() + line.start, line.end - line.start);
-  std::vector<int> edges = {line.start};
-  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
-    const bool unit_edge = !words || (finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem |
-                                                                  QTextBoundaryFinder::EndOfItem));
-    if (unit_edge || at == line.end - line.start)
-      edges.push_back(line.start + static_cast<int>(at));
-  }
-  return edges;
 }
 
 ReadingUnit UnitOf(const QString& text, Span span) {
@@ -72,32 +58,43 @@ ReadingUnit LineUnit(const QString& text, int offset, UnitPlace place) {
   return UnitOf(text, Line(text, line));
 }
 
-// A character or a word: the one that begins at or before the offset and ends after it, and
-// none at the end of the text.
+// The character or the word that holds the character at the offset (0 <= offset < length), within
+// its line. A character is a grapheme cluster, cut where its line ends. A word runs from the stop
+// of a word step at or before the offset to the next one: the line's own text is stepped through,
+// so that only the line is read.
+Span UnitHolding(const QString& text, int offset, QAccessible::TextBoundaryType boundary) {
+  const Span line = Line(text, LineOf(text, offset));
+  const QString line_text = text.mid(line.start, line.end - line.start);
+  const int at = offset - line.start;
+  if (boundary == QAccessible::WordBoundary) {
+    const auto start = static_cast<int>(PreviousWord(line_text, at + 1));
+    return {line.start + start, line.start + static_cast<int>(NextWord(line_text, start))};
+  }
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line_text);
+  finder.setPosition(at);
+  const auto start = static_cast<int>(finder.isAtBoundary() ? at : finder.toPreviousBoundary());
+  finder.setPosition(at);
+  const auto end = static_cast<int>(finder.toNextBoundary());
+  return {line.start + start, line.start + end};
+}
+
+// A character or a word: the one that holds the offset's character, and none at the end of the
+// text; the one before begins before it, the one after where it ends.
 ReadingUnit CharacterOrWordUnit(const QString& text, int offset,
                                 QAccessible::TextBoundaryType boundary, UnitPlace place) {
   const int length = Length(text);
   if (offset == length) {
     if (place != UnitPlace::kBefore || length == 0) return Nothing(offset);
-    const std::vector<int> edges = UnitEdges(text, Line(text, LineOf(text, length - 1)), boundary);
-    return UnitOf(text, {edges[edges.size() - 2], edges.back()});
+    return UnitOf(text, UnitHolding(text, length - 1, boundary));
   }
-  const int line = LineOf(text, offset);
-  const std::vector<int> edges = UnitEdges(text, Line(text, line), boundary);
-  // The unit at the offset runs from edges[unit] to edges[unit + 1].
-  const auto unit = static_cast<std::size_t>(std::upper_bound(edges.begin(), edges.end(), offset) -
-                                             edges.begin() - 1);
-  if (place == UnitPlace::kAt) return UnitOf(text, {edges[unit], edges[unit + 1]});
+  const Span unit = UnitHolding(text, offset, boundary);
+  if (place == UnitPlace::kAt) return UnitOf(text, unit);
   if (place == UnitPlace::kBefore) {
-    if (unit > 0) return UnitOf(text, {edges[unit - 1], edges[unit]});
-    if (line == 0) return Nothing(offset);
-    const std::vector<int> before = UnitEdges(text, Line(text, line - 1), boundary);
-    return UnitOf(text, {before[before.size() - 2], before.back()});
+    if (unit.start == 0) return Nothing(offset);
+    return UnitOf(text, UnitHolding(text, unit.start - 1, boundary));
   }
-  if (unit + 2 < edges.size()) return UnitOf(text, {edges[unit + 1], edges[unit + 2]});
-  if (edges.back() == length) return Nothing(offset);
-  const std::vector<int> after = UnitEdges(text, Line(text, line + 1), boundary);
-  return UnitOf(text, {after[0], after[1]});
+  if (unit.end == length) return Nothing(offset);
+  return UnitOf(text, UnitHolding(text, unit.end, boundary));
 }
 
 }  // namespace

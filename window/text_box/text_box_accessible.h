@@ -9,14 +9,9 @@
 #include <utility>
 
 #include "window/text_box/reading_units.h"
+#include "window/text_box/text_box_accessibility.h"
 
 namespace zirkulon {
-
-// A stretch of a text box's text from `start` up to `end`, in characters; empty where they meet.
-struct TextSpan {
-  int start = 0;
-  int end = 0;
-};
 
 // A one-line text box as screen readers read and edit it through Qt's accessible text and
 // editable-text interfaces: its whole text, the caret, its one selection and the place of each
@@ -49,6 +44,9 @@ class TextBoxAccessible : public QAccessibleWidget,
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Value) return TheBox().Text();
+    if (kind == QAccessible::Description) {
+      return DescriptionWithLength(QAccessibleWidget::text(kind), TheBox().Text().size());
+    }
     return QAccessibleWidget::text(kind);
   }
 
@@ -131,8 +129,11 @@ class TextBoxAccessible : public QAccessibleWidget,
     TheBox().MoveCursor(end);
     TheBox().MoveCursor(start);
   }
-  QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
+  // The text has no attributes of its own: one run without any covers all of it, so that a
+  // screen reader that reads a stretch by its runs reads it to its last character.
+  QString attributes(int /*offset*/, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
     return {};
   }
 

@@ -222,6 +222,13 @@ std::vector<CommandRow> CommandRows() {
        4,
        4,
        Stretch{2, "14", "71"}},
+      {"a screen reader's edit and the typing after it undo apart",
+       0,
+       {Replace(2, 2, "71"), Type("8"), Reported(), Run(C::kUndo)},
+       "3,71 -7,5",
+       4,
+       4,
+       Stretch{4, "8", ""}},
       {"a double-click's word", 0, {SelectWordAt(3)}, kStart, 4, 2, std::nullopt},
       {"edits apart are one stretch",
        9,
@@ -292,6 +299,19 @@ TEST(EditableText, AReportSaysWhereTheCursorAndTheSelectionWere) {
   EXPECT_TRUE(change.CursorMoved());
   EXPECT_FALSE(change.SelectionChanged());
   EXPECT_FALSE(change.IsEmpty());
+  EXPECT_FALSE(change.marked);
+  // A move that keeps the anchor, as Shift with a cursor key, is reported as such, also where it
+  // takes the selection back to nothing; a selection set whole is not one.
+  text.Run(EditCommand::kSelectNextCharacter);
+  EXPECT_TRUE(text.TakeChange().marked);
+  text.Run(EditCommand::kSelectPreviousCharacter);
+  change = text.TakeChange();
+  EXPECT_TRUE(change.marked);
+  EXPECT_TRUE(change.SelectionChanged());
+  text.SetSelection(0, 4);
+  EXPECT_FALSE(text.TakeChange().marked);
+  text.Run(EditCommand::kMoveToEnd);
+  EXPECT_FALSE(text.TakeChange().marked);
 }
 
 // A program's text goes in whole with its cursor, as one change that is no edit, past the limit.

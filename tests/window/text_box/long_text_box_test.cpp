@@ -20,6 +20,7 @@
 
 #include "window/accessibility/accessible_interfaces.h"
 #include "window/editing/editable_text.h"
+#include "window/editing/reading_piece.h"
 #include "window/form/control_layout.h"
 
 using zirkulon::LongTextBox;
@@ -205,7 +206,7 @@ std::vector<Row> Rows() {
        {key(QKS::SelectAll), Typed{"5"}},
        {Start(), kAll, "5", End()}},
       {"word left from the end", End(), {key(QKS::MoveToPreviousWord)}, {.cursor = End(1)}},
-      // On the long text the third step stops 40 digits into the run of digits.
+      // On the long text the third step stops at the first reading piece's end.
       {"words right from the start",
        Start(),
        {key(QKS::MoveToNextWord, Qt::NoModifier, 3)},
@@ -556,24 +557,20 @@ void DragFromTo(QWidget* box, QPoint from, QPoint to) {
 }
 
 // Does as the user would to the box or to the line edit beside it.
-// The one thing the box does otherwise than a line edit, on purpose: inside a run of more than 40
-// digits its word steps stop at every 40th digit from the run's start, where a line edit jumps to
-// the run's end. Where a line edit's step from `from` to `line_edit_stop` crosses such a stop, the
-// box stops at the first one.
+// The one thing the box does otherwise than a line edit, on purpose: its word steps stop at the
+// start of every reading piece that lies between two digits, counted from the text's start, where a
+// line edit jumps to the word's end. Where a line edit's step from `from` to `line_edit_stop`
+// crosses such a stop, the box stops at the first one.
 bool IsDigit(QChar c) {
   return c >= u'0' && c <= u'9';
 }
-qsizetype DigitRunStart(const QString& text, qsizetype at) {
-  while (at > 0 && IsDigit(text[at - 1])) --at;
-  return at;
-}
 bool IsPieceStop(const QString& text, qsizetype at) {
   return at > 0 && at < text.size() && IsDigit(text[at - 1]) && IsDigit(text[at]) &&
-         (at - DigitRunStart(text, at)) % 40 == 0;
+         at % zirkulon::kReadingPiece == 0;
 }
 qsizetype BoxWordStop(const QString& text, qsizetype from, qsizetype line_edit_stop) {
   if (line_edit_stop > from) {
-    for (qsizetype at = from + 1; at < line_edit_stop && IsDigit(text[at - 1]); ++at) {
+    for (qsizetype at = from + 1; at < line_edit_stop; ++at) {
       if (IsPieceStop(text, at)) return at;
     }
   } else {
@@ -767,6 +764,7 @@ class LongTextBoxTest : public QObject {
   // go: every space of Unicode's is a space, the backslash and the other marks of ASCII are
   // separators, the control characters count as spaces, and group separators split a number.
   void wordSteps_data() {
+    constexpr qsizetype kPiece = zirkulon::kReadingPiece;
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<qsizetype>>("stops");  // Ctrl+Right's from the start; empty: not stated
@@ -783,15 +781,16 @@ class LongTextBoxTest : public QObject {
          QString::fromUtf16(u"1\u2009234\u2009567,891\u202F011 + 12\u00A0345"),
          {}},
         {"control characters and other spaces",
-         QString::fromUtf16(u"x\u0001y\u0085z\u2028w\u2029v\u00A0u\u200Bt\r\ns"),
+         QString::fromUtf16(u"x\u0001y\u001Fq\u0085z\u2028w\u2029v\u00A0u\u200Bt\r\ns"),
          {}},
         {"accents and a surrogate pair", QString::fromUtf16(u"a\u0301b \U0001F600c.d\u0308 e"), {}},
-        // Runs of 100 and of 41 digits are crossed in pieces of 40 from their start; runs of 40
-        // and of 45 behind letters, as a line edit crosses them.
+        // Runs of digits are crossed in reading pieces, counted from the text's start: a step
+        // stops where a piece starts between two digits, also in a run behind a letter.
         {"long runs of digits",
-         "3," + QString(100, '7') + " " + QString(41, '1') + " " + QString(40, '2') + " x" +
-             QString(45, '5'),
-         {1, 2, 42, 82, 103, 143, 145, 186, 232}},
+         "3," + QString(2 * kPiece + 20, '7') + " " + QString(kPiece + 1, '1') + " " +
+             QString(kPiece, '2') + " x" + QString(kPiece + 5, '5'),
+         {1, 2, kPiece, 2 * kPiece, 2 * kPiece + 23, 3 * kPiece, 3 * kPiece + 25, 4 * kPiece,
+          4 * kPiece + 26, 5 * kPiece, 5 * kPiece + 32}},
     };
     for (int kind = 0; kind < static_cast<int>(std::size(kBoxKinds)); ++kind) {
       for (const auto& [name, text, stops] : texts) {
@@ -1107,6 +1106,10 @@ class LongTextBoxTest : public QObject {
          "3,14 -7,5", 0, -1, -1},
         {"the cursor past the end", [](Reading* r, Editing*) { r->setCursorPosition(1000); },
          "3,14 -7,5", 9, -1, -1},
+        {"a selection that ends before it starts: none",
+         [](Reading* r, Editing*) { r->setSelection(0, 5, 2); }, "3,14 -7,5", 5, -1, -1},
+        {"a stretch scrolled into view: the cursor at its start",
+         [](Reading* r, Editing*) { r->scrollToSubstring(2, 6); }, "3,14 -7,5", 2, -1, -1},
     };
     for (const auto& row : rows) {
       ShownBox shown(ShortText());
