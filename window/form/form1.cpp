@@ -184,18 +184,16 @@ void Form1::PressCalculatorKey(const Key& key) {
       PressKey(state_, display_->Text().toStdString(), key, {sep_, digit_text_});
   // The warning comes while the key is evaluating, before the display shows the outcome.
   if (!outcome.warning.empty()) ShowWarning(outcome.warning);
-  // Typing keys keep the end of the number in view, where the digits appear; the other keys show
-  // its start: the sign and the leading digits.
-  const bool typing =
-      std::holds_alternative<DigitKey>(key) || std::holds_alternative<DecimalPointKey>(key);
-  const bool changed = ShowDisplay(outcome.display, typing ? CursorAt::kEnd : CursorAt::kStart);
+  // A key that typed into the number keeps its end in view, where the digits appear; the other
+  // keys show its start: the sign and the leading digits.
+  const bool changed =
+      ShowDisplay(outcome.display, outcome.typed_into_number ? CursorAt::kEnd : CursorAt::kStart);
   // Every press is answered, a refusal once its box is closed: with the operand it left. An
   // operator that waits for the next number says its name; so does the decimal key, with the
   // display whether it changed or not, since a second point changes nothing.
-  const auto* op = std::get_if<Operator>(&key);
-  const bool waits = op != nullptr && *op != Operator::kEquals && outcome.warning.empty();
   const bool decimal_point = std::holds_alternative<DecimalPointKey>(key);
-  const std::string_view key_name = waits || decimal_point ? PlaceOf(key).accessible_name : "";
+  const std::string_view key_name =
+      outcome.waits_for_next_number || decimal_point ? PlaceOf(key).accessible_name : "";
   announcement_->Announce(
       display_, FromUtf8(SpokenKeyAnswer(outcome.display, changed || decimal_point, key_name)));
 }
