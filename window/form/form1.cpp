@@ -19,6 +19,7 @@
 #include "window/accessibility/screen_reader_keys.h"
 #include "window/accessibility/search_box_accessibility.h"
 #include "window/accessibility/spoken_text.h"
+#include "window/accessibility/text_box_telling.h"
 #include "window/form/control_layout.h"
 #include "window/form/credits.h"
 #include "window/form/display_font.h"
@@ -115,10 +116,7 @@ Form1::Form1(std::string digit_text, QWidget* parent)
   connect(search_box_, &LongTextBox::ReturnPressed, this, &Form1::Search);
   connect(display_, &LongTextBox::ReturnPressed, this, &Form1::Search);
   announcement_ = new ResultAnnouncement(this);
-  for (LongTextBox* box : {search_box_, display_}) {
-    connect(box, &LongTextBox::ScreenReaderNotice, this,
-            [this, box](const QString& notice) { announcement_->Announce(box, notice); });
-  }
+  for (LongTextBox* box : {search_box_, display_}) TellScreenReadersOf(*box, *announcement_);
   KeepKeypadEnterForScreenReaders(*this);
 
   std::string display;

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "tests/window/form_test_support.h"
+#include "tests/window/form/form_test_support.h"
 
 using zirkulon::Form1;
 using namespace zirkulon::test;
