@@ -22,13 +22,23 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 KeyOutcome PressKey(CalculatorState& state, std::string display, const Key& key,
                     const KeyContext& context) {
-  KeyOutcome outcome{std::move(display), {}};
+  KeyOutcome outcome{.display = std::move(display)};
   std::string& shown = outcome.display;
   const char sep = context.sep;
   std::visit(Overloaded{
-                 [&](DigitKey digit) { PressDigit(state, shown, digit, sep); },
-                 [&](DecimalPointKey) { PressDecimalPoint(state, shown, sep); },
-                 [&](Operator op) { outcome.warning = PressOperator(state, shown, op, sep); },
+                 [&](DigitKey digit) {
+                   PressDigit(state, shown, digit, sep);
+                   outcome.typed_into_number = true;
+                 },
+                 [&](DecimalPointKey) {
+                   PressDecimalPoint(state, shown, sep);
+                   outcome.typed_into_number = true;
+                 },
+                 [&](Operator op) {
+                   outcome.warning = PressOperator(state, shown, op, sep);
+                   outcome.waits_for_next_number =
+                       op != Operator::kEquals && outcome.warning.empty();
+                 },
                  [&](ClearKey) { PressClear(state, shown, sep); },
                  [&](PiKey) { PressPi(state, shown, context.digit_text, sep); },
              },

@@ -12,12 +12,12 @@
 namespace zirkulon {
 namespace {
 
-// The digits C's "%.15G" would print, with '.' as the point; only std::to_chars, which ignores
-// the C locale that the window toolkit changes.
-std::string FifteenDigitText(double value) {
+// The digits that C's "%.*G" prints with kPowerSignificantDigits, with '.' as the point; only
+// std::to_chars, which ignores the C locale that the window toolkit changes.
+std::string PowerDigitText(double value) {
   char buffer[64];
-  const std::to_chars_result written =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  const std::to_chars_result written = std::to_chars(
+      buffer, buffer + sizeof buffer, value, std::chars_format::general, kPowerSignificantDigits);
   std::string text(buffer, written.ptr);
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');  // "e", "inf", "nan"
@@ -37,7 +37,7 @@ std::string ToText(const NumberValue& value, char sep) {
         } else if constexpr (std::is_same_v<Held, ScaledDecimal>) {
           return FormatDecimal(held, sep);
         } else {
-          std::string text = FifteenDigitText(held);
+          std::string text = PowerDigitText(held);
           std::replace(text.begin(), text.end(), '.', sep);
           return text;
         }
@@ -49,12 +49,6 @@ std::string ToText(std::int32_t whole) {
   char buffer[16];
   const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, whole);
   return std::string(buffer, written.ptr);
-}
-
-std::string GermanCount(std::size_t count) {
-  std::string text = std::to_string(count);
-  for (std::size_t end = text.size(); end > 3; end -= 3) text.insert(end - 3, 1, '.');
-  return text;
 }
 
 Outcome<Number> ReadNumber(const NumberValue& value, char sep) {
@@ -71,7 +65,15 @@ Outcome<ScaledDecimal> ToDecimal(const Number& number) {
   const double* power = std::get_if<double>(&number);
   if (power == nullptr) return std::get<ScaledDecimal>(number);
   if (!std::isfinite(*power)) return NumberError::kOutOfRange;
-  return ParseDecimal(FifteenDigitText(*power), '.');
+  return ParseDecimal(PowerDigitText(*power), '.');
+}
+
+double ToDouble(const ScaledDecimal& value) {
+  // Reading the exact decimal text gives the correctly rounded double.
+  const std::string text = FormatDecimal(value, '.');
+  double result = 0;
+  std::from_chars(text.data(), text.data() + text.size(), result);
+  return result;
 }
 
 bool IsAtLeastZero(const Number& number) {

@@ -1,10 +1,8 @@
 #include "calculator/scaled_decimal.h"
 
 #include <cassert>
-#include <charconv>
 
 #include "calculator/decimal_rounding.h"
-#include "calculator/decimal_text.h"
 
 namespace zirkulon {
 namespace {
@@ -16,6 +14,14 @@ using detail::WideMagnitude;
 using detail::WidePowerOfTen;
 
 constexpr int kMaxPowerIn128 = 38;
+
+constexpr int DigitCount(Magnitude magnitude) {
+  int digits = 1;
+  for (; magnitude >= 10; magnitude /= 10) ++digits;
+  return digits;
+}
+// The largest magnitude has as many digits as the precision names.
+static_assert(DigitCount(ScaledDecimal::kMagnitudeLimit - 1) == kSignificantDigits);
 
 constexpr Magnitude PowerOfTen(int exponent) {
   Magnitude power = 1;
@@ -138,14 +144,6 @@ ScaledDecimal Floor(const ScaledDecimal& value) {
   Magnitude whole = value.magnitude() / unit;
   if (value.negative() && value.magnitude() % unit != 0) ++whole;  // -2,5 goes down to -3
   return ScaledDecimal::FromParts(whole, 0, value.negative()).value();
-}
-
-double ToDouble(const ScaledDecimal& value) {
-  // Reading the exact decimal text gives the correctly rounded double.
-  const std::string text = FormatDecimal(value, '.');
-  double result = 0;
-  std::from_chars(text.data(), text.data() + text.size(), result);
-  return result;
 }
 
 }  // namespace zirkulon

@@ -3,16 +3,17 @@
 #include <cstdint>
 
 #include "calculator/outcome.h"
+#include "calculator/precision.h"
 
 namespace zirkulon {
 
-// An exact decimal: a magnitude below 2^96, a sign and a power-of-ten scale from 0 to 28.
-// Values are kept in canonical form (no trailing zeros in the fraction, zero never negative),
-// so that two equal numbers compare equal member by member.
+// An exact decimal: a magnitude below 2^96, a sign and a power-of-ten scale from 0 to
+// kDecimalPlaces. Values are kept in canonical form (no trailing zeros in the fraction, zero never
+// negative), so that two equal numbers compare equal member by member.
 class ScaledDecimal {
  public:
   using Magnitude = unsigned __int128;
-  static constexpr int kMaxScale = 28;
+  static constexpr int kMaxScale = kDecimalPlaces;
   static constexpr Magnitude kMagnitudeLimit = Magnitude{1} << 96;  // first magnitude not held
 
   ScaledDecimal() = default;  // zero
@@ -34,8 +35,9 @@ class ScaledDecimal {
 };
 
 // The four operations. Each takes the exact result and rounds it once, ties to even, at the
-// largest scale (28 at most) at which the rounded magnitude still fits; kOutOfRange when it does
-// not fit even as a whole number. The divisor must not be zero: the caller asks that first.
+// largest scale (kDecimalPlaces at most) at which the rounded magnitude still fits; kOutOfRange
+// when it does not fit even as a whole number. The divisor must not be zero: the caller asks that
+// first.
 Outcome<ScaledDecimal> Add(const ScaledDecimal& a, const ScaledDecimal& b);
 Outcome<ScaledDecimal> Subtract(const ScaledDecimal& a, const ScaledDecimal& b);
 Outcome<ScaledDecimal> Multiply(const ScaledDecimal& a, const ScaledDecimal& b);
@@ -43,8 +45,5 @@ Outcome<ScaledDecimal> Divide(const ScaledDecimal& a, const ScaledDecimal& b);
 
 // The greatest whole number not greater than the value.
 ScaledDecimal Floor(const ScaledDecimal& value);
-
-// The nearest 64-bit floating-point number.
-double ToDouble(const ScaledDecimal& value);
 
 }  // namespace zirkulon

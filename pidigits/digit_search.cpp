@@ -3,6 +3,7 @@
 #include <string.h>  // memmem
 
 #include "calculator/decimal_text.h"
+#include "calculator/german_count.h"
 #include "calculator/number_conversions.h"
 
 namespace zirkulon {

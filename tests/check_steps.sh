@@ -88,3 +88,30 @@ end_of_checks() {
   [ "$failures" -eq 0 ] || exit 1
   echo "$*"
 }
+
+# The counts a text names with one of the words of the extended regex WORDS right after them, one
+# "LINE:COUNT WORDS" a line, as the text writes them: digits or digit groups («5,000», «50.000»),
+# an ordinal's ending («40th»), and between count and word spaces, a hyphen, a line's end, quotes
+# or a C string's "\n" («40-character», «29\n" "significant digits»); a space in WORDS stands for
+# any run of spaces and line ends.
+#   counts_in TEXT WORDS
+counts_in() {
+  local text=$1 words=${2// /[[:space:]]+} found offset match
+  # The text as one line, so that a count and its word may stand on two; grep tells each byte
+  # offset, which gives the line.
+  found=$(tr '\n' ' ' <"$text" |
+    grep -boE "[0-9]+([.,'][0-9]+)*(st|nd|rd|th)?([[:space:]\"-]|\\\\n)*($words)" || true)
+  while IFS=: read -r offset match; do
+    [ -n "$offset" ] || continue
+    echo "$(($(head -c "$offset" "$text" | wc -l) + 1)):$match"
+  done <<<"$found"
+}
+
+# The number of a count that counts_in found, its digit groups joined: «5,000 characters» gives
+# 5000, «40th character» 40.
+#   count_value MATCH
+count_value() {
+  [[ $1 =~ ^([0-9]+([.,\'][0-9]+)*) ]]
+  local count=${BASH_REMATCH[1]}
+  echo "${count//[.,\']/}"
+}

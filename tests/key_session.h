@@ -29,6 +29,8 @@ struct KeySession {
     KeyOutcome outcome = PressKey(state, std::move(display), *key, {sep, digit_text});
     display = std::move(outcome.display);
     if (!outcome.warning.empty()) warnings.emplace_back(outcome.warning);
+    typed_into_number = outcome.typed_into_number;
+    waits_for_next_number = outcome.waits_for_next_number;
   }
 
   // Presses the keys of a space-separated sequence and returns the display after each key.
@@ -47,6 +49,9 @@ struct KeySession {
   CalculatorState state;
   std::string display;
   std::vector<std::string> warnings;
+  // What the last key pressed did, as its outcome says.
+  bool typed_into_number = false;
+  bool waits_for_next_number = false;
 };
 
 }  // namespace zirkulon::test

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -261,6 +262,54 @@ TEST(ConversionLocale, OutputsDoNotFollowTheCLocale) {
   EXPECT_EQ(Describe(ToDecimal(Number(0.5)), ','), "0,5");
   EXPECT_EQ(ToDouble(ParsedDecimal("2,25", ',')), 2.25);
   EXPECT_EQ(ToText(1234567), "1234567");
+}
+
+TEST(DecimalToDouble, GivesTheNearestDouble) {
+  const struct {
+    std::string_view text;
+    double expected;
+  } cases[] = {
+      {"0,1", 0.1},
+      {"-2,5", -2.5},
+      {"0", 0.0},
+      {"0,0000000000000000000000000001", 1e-28},
+      {"79228162514264337593543950335", 79228162514264337593543950335.0},
+      {"3,1415926535897932384626433833", 3.141592653589793},
+      {"9007199254740993", 9007199254740992.0},  // halfway between two doubles, to even
+      {"9007199254740995", 9007199254740996.0},
+      {"0,3333333333333333333333333333", 1.0 / 3.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToDouble(ParsedDecimal(c.text, ',')), c.expected) << c.text;
+  }
+}
+
+// The longest number the calculator writes, for which the display's font leaves room: a negative
+// decimal with every significant digit, or with a zero and every place, and a separator. No
+// decimal is longer, and no power's text.
+TEST(ConversionLongestNumber, IsANegativeDecimalWithAllItsDigits) {
+  std::size_t longest = 0;
+  for (const ScaledDecimal::Magnitude magnitude :
+       {ScaledDecimal::Magnitude{1}, ScaledDecimal::kMagnitudeLimit - 1}) {
+    for (int scale = 0; scale <= kDecimalPlaces; ++scale) {
+      for (const bool negative : {false, true}) {
+        const ScaledDecimal value = ScaledDecimal::FromParts(magnitude, scale, negative).value();
+        longest = std::max(longest, ToText(NumberValue(value), ',').size());
+      }
+    }
+  }
+  EXPECT_EQ(longest, kLongestNumberText);
+
+  std::vector<double> powers = RandomDoubles(20'000);
+  for (const double extreme :
+       {-std::numeric_limits<double>::max(), -std::numeric_limits<double>::min(),
+        -std::numeric_limits<double>::denorm_min(), -1.2345678901234567e-300,
+        -0.00012345678901234567, -123456789012345.67}) {
+    powers.push_back(extreme);
+  }
+  for (const double power : powers) {
+    ASSERT_LT(ToText(NumberValue(power), ',').size(), kLongestNumberText) << power;
+  }
 }
 
 }  // namespace

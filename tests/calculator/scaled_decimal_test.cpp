@@ -264,24 +264,21 @@ TEST_P(DecimalWithSeparator, FloorGoesDownToAWholeNumber) {
   }
 }
 
-TEST(DecimalToDouble, GivesTheNearestDouble) {
-  const struct {
-    std::string_view text;
-    double expected;
-  } cases[] = {
-      {"0,1", 0.1},
-      {"-2,5", -2.5},
-      {"0", 0.0},
-      {kSmallest, 1e-28},
-      {kLargest, 79228162514264337593543950335.0},
-      {"3,1415926535897932384626433833", 3.141592653589793},
-      {"9007199254740993", 9007199254740992.0},  // halfway between two doubles, to even
-      {"9007199254740995", 9007199254740996.0},
-      {"0,3333333333333333333333333333", 1.0 / 3.0},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ToDouble(Parsed(c.text, ',')), c.expected) << c.text;
-  }
+// The precision the texts tell is the decimals' own: every place up to kDecimalPlaces is held, the
+// next one is rounded away, and the largest value has kSignificantDigits digits, where one more
+// digit does not fit.
+TEST(DecimalPrecision, IsThePrecisionTheTextsTell) {
+  const std::string places(static_cast<std::size_t>(kDecimalPlaces - 1), '0');
+  const std::string finest = "0," + places + "1";
+  EXPECT_EQ(FormatDecimal(Parsed(finest, ','), ','), finest);
+  EXPECT_EQ(FormatDecimal(Parsed("0," + places + "06", ','), ','), finest);
+  EXPECT_EQ(FormatDecimal(Parsed("0," + places + "04", ','), ','), "0");
+
+  const ScaledDecimal largest =
+      ScaledDecimal::FromParts(ScaledDecimal::kMagnitudeLimit - 1, 0, false).value();
+  EXPECT_EQ(FormatDecimal(largest, ',').size(), static_cast<std::size_t>(kSignificantDigits));
+  const std::string one_digit_more = "1" + std::string(kSignificantDigits, '0');
+  EXPECT_EQ(Describe(ParseDecimal(one_digit_more, ','), ','), "<out of range>");
 }
 
 }  // namespace

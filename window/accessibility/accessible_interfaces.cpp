@@ -4,8 +4,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "window/accessibility/text_box_accessible.h"
 #include "window/text_box/long_text_box.h"
-#include "window/text_box/text_box_accessibility.h"
 
 namespace zirkulon {
 namespace {
@@ -17,7 +17,7 @@ QAccessibleInterface* CreateAccessible(const QString& class_name, QObject* objec
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (class_name == QLatin1String(LongTextBox::staticMetaObject.className())) {
-    return CreateTextBoxAccessible(static_cast<LongTextBox*>(widget));
+    return new TextBoxAccessible(static_cast<LongTextBox*>(widget));
   }
   const QVariant role = widget->property(kRoleProperty);
   if (role.isValid()) return new QAccessibleWidget(widget, role.value<QAccessible::Role>());

@@ -1,6 +1,6 @@
 #include "window/accessibility/spoken_text.h"
 
-#include "calculator/number_conversions.h"
+#include "calculator/german_count.h"
 
 namespace zirkulon {
 namespace {

@@ -11,8 +11,9 @@
 namespace zirkulon {
 
 QRect PixelRect(const ControlPlace& place) {
-  return QRect(TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(place.width),
-               TwipsToPixels(place.height));
+  const TwipsRect& twips = place.twips;
+  return QRect(TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
+               TwipsToPixels(twips.height));
 }
 
 const ControlPlace& PlaceNamed(std::string_view name) {

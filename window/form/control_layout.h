@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QRect>
+#include <cstdlib>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "calculator/keys.h"
@@ -63,45 +65,29 @@ struct TextLook {
   Qt::Alignment alignment = {};                   // none keeps the control's own
 };
 
+// Where a control sits, in twips inside the client area.
+struct TwipsRect {
+  int left, top, width, height;
+};
+
+// A control of the window. Each row of the table below names its members by name; a member it
+// leaves out is empty.
 struct ControlPlace {
   std::string_view name;  // object name
-  ControlRole role;
-  std::optional<Key> key;    // the keypad's keys only; their captions come from it
-  std::string_view caption;  // UTF-8; labels and the other buttons
+  // A key of the keypad unless the row names another role; a key names its key.
+  ControlRole role = ControlRole::kCalculatorKey;
+  std::optional<Key> key = std::nullopt;  // the keypad's keys only; their captions come from it
+  std::string_view caption = {};          // UTF-8; labels and the other buttons
   // UTF-8, what a screen reader says where the caption would not do; else it says the caption.
-  std::string_view accessible_name;
-  int left, top, width, height;  // twips inside the client area
+  std::string_view accessible_name = {};
+  TwipsRect twips;
   // UTF-8, what the control does: its tooltip, and its accessible description unless it has one
   // of its own.
-  std::string_view tooltip;
+  std::string_view tooltip = {};
   // UTF-8, what a screen reader says after the name where the tooltip would only repeat it.
   std::string_view description = {};
   TextLook look = {};
 };
-
-// The place with its text's look.
-constexpr ControlPlace Looking(ControlPlace place, TextLook look) {
-  place.look = look;
-  return place;
-}
-
-// A control that is not a key of the keypad.
-constexpr ControlPlace ControlAt(std::string_view name, ControlRole role, std::string_view caption,
-                                 std::string_view accessible_name, int left, int top, int width,
-                                 int height, std::string_view tooltip = {}) {
-  return {name, role, std::nullopt, caption, accessible_name, left, top, width, height, tooltip};
-}
-
-// A key of the keypad.
-constexpr ControlPlace KeyAt(std::string_view name, Key key, std::string_view accessible_name,
-                             std::string_view tooltip, int left, int top, int width, int height,
-                             std::string_view description = {}) {
-  ControlPlace place = ControlAt(name, ControlRole::kCalculatorKey, "", accessible_name, left, top,
-                                 width, height, tooltip);
-  place.key = key;
-  place.description = description;
-  return place;
-}
 
 // The window's caption; ZIRKULON_VERSION_SHORT (major.minor) comes from the build.
 inline constexpr std::string_view kWindowTitle = "Zirkulon " ZIRKULON_VERSION_SHORT;
@@ -115,63 +101,96 @@ inline constexpr int kClientHeightTwips = 6240;
 // In tab order; the frame takes no focus and comes last.
 inline constexpr ControlPlace kControlPlaces[] = {
     // clang-format off
-    Looking(ControlAt("Label1", ControlRole::kBigPi, "π", "Pi",                         120, -480,  855, 2535),
-            {.point_size = 72, .colour = 0xFF0000, .alignment = Qt::AlignLeft | Qt::AlignTop}),
-    ControlAt("Label2", ControlRole::kLabel, "Suchen einer Ziffernfolge:", "",         1200,  120, 4575,  255),
-    ControlAt("Sucheingabe", ControlRole::kSearchBox, "", "Ziffernfolge",              1200,  480, 2775,  375),
-    ControlAt("Command1", ControlRole::kSearchKey, "Suchen", "",                       4080,  480, 1695,  375,
-              "Ziffernfolge in den ersten " ZIRKULON_PI_PLACES_GERMAN " Stellen von π suchen"),
+    {.name = "Label1", .role = ControlRole::kBigPi, .caption = "π", .accessible_name = "Pi",
+     .twips = {120, -480, 855, 2535},
+     .look = {.point_size = 72, .colour = 0xFF0000, .alignment = Qt::AlignLeft | Qt::AlignTop}},
+    {.name = "Label2", .role = ControlRole::kLabel, .caption = "Suchen einer Ziffernfolge:",
+     .twips = {1200, 120, 4575, 255}},
+    {.name = "Sucheingabe", .role = ControlRole::kSearchBox, .accessible_name = "Ziffernfolge",
+     .twips = {1200, 480, 2775, 375}},
+    {.name = "Command1", .role = ControlRole::kSearchKey, .caption = "Suchen", .twips = {4080, 480, 1695, 375},
+     .tooltip = "Ziffernfolge in den ersten " ZIRKULON_PI_PLACES_GERMAN " Stellen von π suchen"},
     // The result sentence may take the free band below its line, down to the frame.
     // A result sentence for a five-digit place just fits one line of 345 pixels at 7.5 points.
-    Looking(ControlAt("Suchausgabe", ControlRole::kSearchResult, "Ziffer eingeben!", "", 1200,  960, 5175,  690),
-            {.point_size = 7.5}),
-    ControlAt("Kopieren", ControlRole::kCopyKey, "Kopieren", "",                       1320, 5520, 2295,  495,
-              "Anzeige in die Zwischenablage kopieren"),
-    Looking(KeyAt("Euro", PiKey{},        "Pi", "π mit " ZIRKULON_PI_PLACES_GERMAN " Stellen in die Anzeige",
-                                                                                       1920, 2520,  495,  495),
-            {.point_size = 18}),
-    KeyAt("Cancel",    ClearKey{},        "Löschen", "Löschen",                        1320, 2520,  495,  495,
-          "Anzeige und Rechnung zurücksetzen"),
-    KeyAt("Number9",   DigitKey{9},       "", "Ziffer 9",                              2520, 3120,  495,  495),
-    KeyAt("Number8",   DigitKey{8},       "", "Ziffer 8",                              1920, 3120,  495,  495),
-    KeyAt("Number7",   DigitKey{7},       "", "Ziffer 7",                              1320, 3120,  495,  495),
-    KeyAt("Number6",   DigitKey{6},       "", "Ziffer 6",                              2520, 3720,  495,  495),
-    KeyAt("Number5",   DigitKey{5},       "", "Ziffer 5",                              1920, 3720,  495,  495),
-    KeyAt("Number4",   DigitKey{4},       "", "Ziffer 4",                              1320, 3720,  495,  495),
-    KeyAt("Number3",   DigitKey{3},       "", "Ziffer 3",                              2520, 4320,  495,  495),
-    KeyAt("Number2",   DigitKey{2},       "", "Ziffer 2",                              1920, 4320,  495,  495),
-    KeyAt("Number1",   DigitKey{1},       "", "Ziffer 1",                              1320, 4320,  495,  495),
-    KeyAt("Operator0", Operator::kDivide, "Geteilt durch", "Geteilt durch",            3120, 2520,  495,  495,
-          "Durch die nächste Zahl teilen"),
-    KeyAt("Operator1", Operator::kTimes,  "Mal", "Mal",                                3120, 3120,  495,  495,
-          "Mit der nächsten Zahl multiplizieren"),
-    KeyAt("Operator2", Operator::kMinus,  "Minus", "Minus, auch Vorzeichen der nächsten Zahl",
-                                                                                       3120, 3720,  495,  495),
-    KeyAt("Operator3", Operator::kPlus,   "Plus", "Plus",                              3120, 4320,  495, 1095,
-          "Die nächste Zahl addieren"),
-    KeyAt("Operator4", Operator::kEquals, "Gleich", "Gleich: Ergebnis zeigen",         2520, 4920,  495,  495),
-    KeyAt("Decimal",   DecimalPointKey{}, "Komma", "Komma",                            1920, 4920,  495,  495,
-          "Nachkommastellen eingeben"),
-    KeyAt("Number0",   DigitKey{0},       "", "Ziffer 0",                              1320, 4920,  495,  495),
+    {.name = "Suchausgabe", .role = ControlRole::kSearchResult, .caption = "Ziffer eingeben!",
+     .twips = {1200, 960, 5175, 690}, .look = {.point_size = 7.5}},
+    {.name = "Kopieren", .role = ControlRole::kCopyKey, .caption = "Kopieren", .twips = {1320, 5520, 2295, 495},
+     .tooltip = "Anzeige in die Zwischenablage kopieren"},
+    {.name = "Euro", .key = PiKey{}, .accessible_name = "Pi", .twips = {1920, 2520, 495, 495},
+     .tooltip = "π mit " ZIRKULON_PI_PLACES_GERMAN " Stellen in die Anzeige", .look = {.point_size = 18}},
+    {.name = "Cancel", .key = ClearKey{}, .accessible_name = "Löschen", .twips = {1320, 2520, 495, 495},
+     .tooltip = "Löschen", .description = "Anzeige und Rechnung zurücksetzen"},
+    {.name = "Number9", .key = DigitKey{9}, .twips = {2520, 3120, 495, 495}, .tooltip = "Ziffer 9"},
+    {.name = "Number8", .key = DigitKey{8}, .twips = {1920, 3120, 495, 495}, .tooltip = "Ziffer 8"},
+    {.name = "Number7", .key = DigitKey{7}, .twips = {1320, 3120, 495, 495}, .tooltip = "Ziffer 7"},
+    {.name = "Number6", .key = DigitKey{6}, .twips = {2520, 3720, 495, 495}, .tooltip = "Ziffer 6"},
+    {.name = "Number5", .key = DigitKey{5}, .twips = {1920, 3720, 495, 495}, .tooltip = "Ziffer 5"},
+    {.name = "Number4", .key = DigitKey{4}, .twips = {1320, 3720, 495, 495}, .tooltip = "Ziffer 4"},
+    {.name = "Number3", .key = DigitKey{3}, .twips = {2520, 4320, 495, 495}, .tooltip = "Ziffer 3"},
+    {.name = "Number2", .key = DigitKey{2}, .twips = {1920, 4320, 495, 495}, .tooltip = "Ziffer 2"},
+    {.name = "Number1", .key = DigitKey{1}, .twips = {1320, 4320, 495, 495}, .tooltip = "Ziffer 1"},
+    {.name = "Operator0", .key = Operator::kDivide, .accessible_name = "Geteilt durch",
+     .twips = {3120, 2520, 495, 495}, .tooltip = "Geteilt durch",
+     .description = "Durch die nächste Zahl teilen"},
+    {.name = "Operator1", .key = Operator::kTimes, .accessible_name = "Mal", .twips = {3120, 3120, 495, 495},
+     .tooltip = "Mal", .description = "Mit der nächsten Zahl multiplizieren"},
+    {.name = "Operator2", .key = Operator::kMinus, .accessible_name = "Minus", .twips = {3120, 3720, 495, 495},
+     .tooltip = "Minus, auch Vorzeichen der nächsten Zahl"},
+    {.name = "Operator3", .key = Operator::kPlus, .accessible_name = "Plus", .twips = {3120, 4320, 495, 1095},
+     .tooltip = "Plus", .description = "Die nächste Zahl addieren"},
+    {.name = "Operator4", .key = Operator::kEquals, .accessible_name = "Gleich", .twips = {2520, 4920, 495, 495},
+     .tooltip = "Gleich: Ergebnis zeigen"},
+    {.name = "Decimal", .key = DecimalPointKey{}, .accessible_name = "Komma", .twips = {1920, 4920, 495, 495},
+     .tooltip = "Komma", .description = "Nachkommastellen eingeben"},
+    {.name = "Number0", .key = DigitKey{0}, .twips = {1320, 4920, 495, 495}, .tooltip = "Ziffer 0"},
     // Its design font; a long number is shown in a narrower one, see DisplayFont.
-    Looking(ControlAt("Readout", ControlRole::kDisplay, "", "Anzeige",                 1200, 1800, 2535,  495),
-            {.point_size = 18, .sans_serif = true, .alignment = Qt::AlignRight | Qt::AlignVCenter}),
+    {.name = "Readout", .role = ControlRole::kDisplay, .accessible_name = "Anzeige",
+     .twips = {1200, 1800, 2535, 495},
+     .look = {.point_size = 18, .sans_serif = true, .alignment = Qt::AlignRight | Qt::AlignVCenter}},
     // Its text, the credits, is set at start; so is what a screen reader says.
-    Looking(ControlAt("Label3", ControlRole::kCredits, "", "",                         4080, 1800, 2535, 2655),
-            {.alignment = Qt::AlignLeft | Qt::AlignTop}),
-    ControlAt("Beenden", ControlRole::kQuitKey, "Beenden", "",                         4080, 5520, 2535,  495,
-              "Programm beenden"),
-    KeyAt("Operator5", Operator::kPower,  "Potenz", "Potenz: x hoch y",                2520, 2520,  495,  495),
-    ControlAt("Shape1", ControlRole::kFrame, "", "Rechner",                            1080, 1680, 2895, 4455),
+    {.name = "Label3", .role = ControlRole::kCredits, .twips = {4080, 1800, 2535, 2655},
+     .look = {.alignment = Qt::AlignLeft | Qt::AlignTop}},
+    {.name = "Beenden", .role = ControlRole::kQuitKey, .caption = "Beenden", .twips = {4080, 5520, 2535, 495},
+     .tooltip = "Programm beenden"},
+    {.name = "Operator5", .key = Operator::kPower, .accessible_name = "Potenz", .twips = {2520, 2520, 495, 495},
+     .tooltip = "Potenz: x hoch y"},
+    {.name = "Shape1", .role = ControlRole::kFrame, .accessible_name = "Rechner",
+     .twips = {1080, 1680, 2895, 4455}},
     // clang-format on
 };
 
-// The place of a key of the keypad.
+// What keeps a control table from joining each key of the keypad to its control, or empty where
+// nothing does: each key of the keypad has exactly one control, every control with a key is a key
+// of the keypad and has the role of one, and no two controls share a name.
+constexpr std::string_view KeypadJoinFault(std::span<const ControlPlace> places) {
+  for (const KeyCaption& entry : kKeypad) {
+    int controls = 0;
+    for (const ControlPlace& place : places) controls += place.key == entry.key ? 1 : 0;
+    if (controls == 0) return "a key of the keypad has no control";
+    if (controls > 1) return "a key of the keypad has more than one control";
+  }
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const ControlPlace& place = places[i];
+    if (place.key.has_value() != (place.role == ControlRole::kCalculatorKey)) {
+      return "a control with a key is not of the keypad's role, or one of that role has no key";
+    }
+    if (place.key && CaptionOf(*place.key).empty()) return "a control's key is not on the keypad";
+    for (std::size_t j = i + 1; j < places.size(); ++j) {
+      if (places[j].name == place.name) return "two controls share a name";
+    }
+  }
+  return {};
+}
+// A key of the keypad without a control does not build.
+static_assert(KeypadJoinFault(kControlPlaces).empty(),
+              "kControlPlaces does not join every key of the keypad to one control of its own");
+
+// The place of a key of the keypad: the one control of each, as the table is checked to have.
 constexpr const ControlPlace& PlaceOf(const Key& key) {
   for (const ControlPlace& place : kControlPlaces) {
     if (place.key == key) return place;
   }
-  return kControlPlaces[0];  // not reached: every key has its place in the table
+  std::abort();  // not reached for a key of the keypad
 }
 
 // A control's caption: a key's comes from the keypad.

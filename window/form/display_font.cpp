@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculator/number_conversions.h"
 #include "window/text_box/long_text_box.h"
 
 namespace zirkulon {
@@ -13,9 +14,8 @@ namespace {
 // Sizes go in quarter points, finer than a pixel at the usual resolutions.
 constexpr qreal kPointStep = 0.25;
 
-// The longest number the calculator writes: a sign, 29 significant digits and a separator, or 30
-// typed digits and a separator. Its exponent form («-1,15292150460685E-308») is shorter.
-constexpr qsizetype kLongestNumberLength = 31;
+// The longest number the calculator writes; a number typed by hand may be longer.
+constexpr auto kLongestNumberLength = static_cast<qsizetype>(kLongestNumberText);
 constexpr QStringView kNumberCharacters = u"0123456789,.-";
 
 qreal SnapDown(qreal point_size) {

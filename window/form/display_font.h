@@ -10,9 +10,9 @@ class LongTextBox;
 
 // Keeps the display's text in a font it fits in. A text that fits the display's design font keeps
 // it; a longer one gets the family's narrower face, just as small as it needs, down to the size
-// that still holds 31 characters (a sign, 29 digits and a separator, the longest number the
-// calculator writes). A text that does not fit even then keeps the design font, and the display
-// scrolls it as usual.
+// that still holds the longest number the calculator writes (kLongestNumberText characters: a
+// sign, the most significant digits and a separator). A text that does not fit even then keeps
+// the design font, and the display scrolls it as usual.
 class DisplayFont : public QObject {
   Q_OBJECT
 

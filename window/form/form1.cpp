@@ -19,6 +19,7 @@
 #include "window/accessibility/screen_reader_keys.h"
 #include "window/accessibility/search_box_accessibility.h"
 #include "window/accessibility/spoken_text.h"
+#include "window/accessibility/text_box_telling.h"
 #include "window/form/control_layout.h"
 #include "window/form/credits.h"
 #include "window/form/display_font.h"
@@ -115,10 +116,7 @@ Form1::Form1(std::string digit_text, QWidget* parent)
   connect(search_box_, &LongTextBox::ReturnPressed, this, &Form1::Search);
   connect(display_, &LongTextBox::ReturnPressed, this, &Form1::Search);
   announcement_ = new ResultAnnouncement(this);
-  for (LongTextBox* box : {search_box_, display_}) {
-    connect(box, &LongTextBox::ScreenReaderNotice, this,
-            [this, box](const QString& notice) { announcement_->Announce(box, notice); });
-  }
+  for (LongTextBox* box : {search_box_, display_}) TellScreenReadersOf(*box, *announcement_);
   KeepKeypadEnterForScreenReaders(*this);
 
   std::string display;
@@ -184,18 +182,16 @@ void Form1::PressCalculatorKey(const Key& key) {
       PressKey(state_, display_->Text().toStdString(), key, {sep_, digit_text_});
   // The warning comes while the key is evaluating, before the display shows the outcome.
   if (!outcome.warning.empty()) ShowWarning(outcome.warning);
-  // Typing keys keep the end of the number in view, where the digits appear; the other keys show
-  // its start: the sign and the leading digits.
-  const bool typing =
-      std::holds_alternative<DigitKey>(key) || std::holds_alternative<DecimalPointKey>(key);
-  const bool changed = ShowDisplay(outcome.display, typing ? CursorAt::kEnd : CursorAt::kStart);
+  // A key that typed into the number keeps its end in view, where the digits appear; the other
+  // keys show its start: the sign and the leading digits.
+  const bool changed =
+      ShowDisplay(outcome.display, outcome.typed_into_number ? CursorAt::kEnd : CursorAt::kStart);
   // Every press is answered, a refusal once its box is closed: with the operand it left. An
   // operator that waits for the next number says its name; so does the decimal key, with the
   // display whether it changed or not, since a second point changes nothing.
-  const auto* op = std::get_if<Operator>(&key);
-  const bool waits = op != nullptr && *op != Operator::kEquals && outcome.warning.empty();
   const bool decimal_point = std::holds_alternative<DecimalPointKey>(key);
-  const std::string_view key_name = waits || decimal_point ? PlaceOf(key).accessible_name : "";
+  const std::string_view key_name =
+      outcome.waits_for_next_number || decimal_point ? PlaceOf(key).accessible_name : "";
   announcement_->Announce(
       display_, FromUtf8(SpokenKeyAnswer(outcome.display, changed || decimal_point, key_name)));
 }

@@ -8,7 +8,7 @@
 
 class QKeyEvent;
 
-// Which keys the display's text box takes and what each asks of it. The one table serves both
+// Which keys the text boxes take and what each asks of them. The one table serves both
 // to claim a key ahead of the window's shortcuts and to handle it.
 namespace zirkulon {
 

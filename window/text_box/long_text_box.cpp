@@ -17,7 +17,6 @@
 
 #include "window/editing/cursor_steps.h"
 #include "window/text_box/key_table.h"
-#include "window/text_box/text_box_accessibility.h"
 #include "window/text_box/text_box_menu.h"
 
 namespace zirkulon {
@@ -46,7 +45,7 @@ LongTextBox::LongTextBox(QWidget* parent) : QWidget(parent) {
   setInputMethodHints(Qt::ImhNone);
 }
 
-bool LongTextBox::FinishChange(ScreenReaders screen_readers) {
+bool LongTextBox::FinishChange(ChangeCause cause) {
   const TextChange change = model_.TakeChange();
   if (change.IsEmpty()) return false;
   // A new text is shown from its start again; an edit keeps the scrolling where it was.
@@ -54,12 +53,7 @@ bool LongTextBox::FinishChange(ScreenReaders screen_readers) {
   laid_out_ = false;
   blink_on_ = true;
   update();
-  if (screen_readers == ScreenReaders::kTold) {
-    const QString notice = telling_.Tell(this, change, model_.Text());
-    if (!notice.isEmpty()) emit ScreenReaderNotice(notice);
-  } else {
-    telling_.Learn(change);
-  }
+  emit Changed(change, cause);
   if (change.text_changed) {
     emit TextChanged(model_.Text());
     if (!change.set_whole) emit TextEdited(model_.Text());
@@ -444,7 +438,16 @@ void LongTextBox::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 QMenu* LongTextBox::CreateStandardContextMenu() {
-  return CreateTextBoxMenu(this);
+  const bool selected = HasSelectedText();
+  const bool all_selected = selected && SelectionLength() == Text().size();
+  return CreateTextBoxMenu(
+      this, {.undo = {IsUndoAvailable(), [this] { Undo(); }},
+             .redo = {IsRedoAvailable(), [this] { Redo(); }},
+             .cut = {selected, [this] { Cut(); }},
+             .copy = {selected, [this] { Copy(); }},
+             .paste = {!QGuiApplication::clipboard()->text().isEmpty(), [this] { Paste(); }},
+             .remove = {selected, [this] { DeleteSelectedText(); }},
+             .select_all = {!Text().isEmpty() && !all_selected, [this] { SelectAll(); }}});
 }
 
 void LongTextBox::DeleteSelectedText() {
@@ -488,13 +491,13 @@ void LongTextBox::dropEvent(QDropEvent* event) {
 
 void LongTextBox::focusInEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
-  // Reached by the keyboard, the whole text is selected, ready to be typed over. Screen readers
-  // are not told of that selection: they read the box, selection and all, as it gets the focus
-  // right after this, and some would read out the whole selected text besides, all of π.
+  // Reached by the keyboard, the whole text is selected, ready to be typed over: a change that
+  // comes with the focus, which screen readers read with the box as it gets the focus right after
+  // this.
   if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
        reason == Qt::ShortcutFocusReason) &&
       !model_.HasSelection()) {
-    Edit([&] { model_.SelectAll(); }, Composition::kCommit, ScreenReaders::kNotTold);
+    Edit([&] { model_.SelectAll(); }, Composition::kCommit, ChangeCause::kFocusIn);
   }
   ShowCursor(true);
   QWidget::focusInEvent(event);

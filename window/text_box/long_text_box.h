@@ -9,7 +9,6 @@
 
 #include "window/editing/editable_text.h"
 #include "window/text_box/key_table.h"
-#include "window/text_box/text_box_accessibility.h"
 #include "window/text_box/visible_line.h"
 
 class QMenu;
@@ -23,11 +22,15 @@ namespace zirkulon {
 // platform's own text box does: the keys, the mouse, the X11 selection, undo, the standard
 // context menu in Qt's own words, input methods and the style's frame. The text and its edits
 // are the model's (EditableText); the box shows them and tells of each change from the model's
-// report.
+// report, which it also hands on whole (Changed), for screen readers.
 class LongTextBox : public QWidget {
   Q_OBJECT
 
  public:
+  // How a change came about: by a command of the user or the program, or with the focus, as the
+  // keyboard brings it in and the whole text is selected.
+  enum class ChangeCause { kCommand, kFocusIn };
+
   explicit LongTextBox(QWidget* parent = nullptr);
 
   // A program's text with the cursor at `cursor`, told as one change: nothing before it can be
@@ -86,9 +89,9 @@ class LongTextBox : public QWidget {
   // The text changed, by the user or by the program.
   void TextChanged(const QString& text);
   void ReturnPressed();
-  // What the box asks to be told to screen readers besides its changes, as an announcement: the
-  // count of a selection too long to be read out, that the caret came to the end of a long text.
-  void ScreenReaderNotice(const QString& text);
+  // Every change of the text, the cursor or the selection, as the model reported it, before the
+  // signals above: the one report of the box's changes.
+  void Changed(const zirkulon::TextChange& change, zirkulon::LongTextBox::ChangeCause cause);
 
  protected:
   bool event(QEvent* event) override;
@@ -112,11 +115,10 @@ class LongTextBox : public QWidget {
   void timerEvent(QTimerEvent* event) override;
 
  private:
-  enum class ScreenReaders { kTold, kNotTold };
   // Ends each command: tells of what the model's commands since the last time did, from its
-  // report, to the signals, screen readers unless kNotTold, the input method and the repaint.
-  // TextEdited is left out for a text the program set. True when the text changed.
-  bool FinishChange(ScreenReaders screen_readers = ScreenReaders::kTold);
+  // report, to the signals, the input method and the repaint. TextEdited is left out for a text
+  // the program set. True when the text changed.
+  bool FinishChange(ChangeCause cause);
   // What a command does with an input method's composition: hands it over first, as most
   // commands do, or leaves it as it is (copy, cut, paste and the drags).
   enum class Composition { kCommit, kKeep };
@@ -124,10 +126,10 @@ class LongTextBox : public QWidget {
   // FinishChange. True when the text changed.
   template <class Command>
   bool Edit(Command command, Composition composition = Composition::kCommit,
-            ScreenReaders screen_readers = ScreenReaders::kTold) {
+            ChangeCause cause = ChangeCause::kCommand) {
     if (composition == Composition::kCommit) CommitPreedit();
     command();
-    return FinishChange(screen_readers);
+    return FinishChange(cause);
   }
   void RunKeyCommand(const KeyCommand& command);
   // Puts the selection on the clipboard and removes it.
@@ -141,7 +143,6 @@ class LongTextBox : public QWidget {
   void ShowCursor(bool visible);
 
   EditableText model_;
-  ScreenReaderTelling telling_;
   // Laid out when it is looked at, from the text as it stands then.
   mutable VisibleLine line_;
   mutable bool laid_out_ = false;

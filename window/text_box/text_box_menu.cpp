@@ -1,13 +1,10 @@
 #include "window/text_box/text_box_menu.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QStyleHints>
-
-#include "window/text_box/long_text_box.h"
 
 namespace zirkulon {
 namespace {
@@ -21,43 +18,28 @@ QString WithShortcut(const QString& text, QKeySequence::StandardKey key) {
   return text + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
-QAction* AddEntry(QMenu* menu, const QString& text, const char* icon, bool enabled) {
-  QAction* action = menu->addAction(text);
-  action->setEnabled(enabled);
-  const QIcon themed = QIcon::fromTheme(QLatin1String(icon));
-  if (!themed.isNull()) action->setIcon(themed);
-  return action;
-}
-
 }  // namespace
 
-QMenu* CreateTextBoxMenu(LongTextBox* box) {
+QMenu* CreateTextBoxMenu(QWidget* box, const TextBoxMenuEntries& entries) {
   auto* menu = new QMenu(box);
   menu->setObjectName(QStringLiteral("qt_edit_menu"));
-  const bool selected = box->HasSelectedText();
-  QObject::connect(AddEntry(menu, WithShortcut(QtText("&Undo"), QKeySequence::Undo), "edit-undo",
-                            box->IsUndoAvailable()),
-                   &QAction::triggered, box, &LongTextBox::Undo);
-  QObject::connect(AddEntry(menu, WithShortcut(QtText("&Redo"), QKeySequence::Redo), "edit-redo",
-                            box->IsRedoAvailable()),
-                   &QAction::triggered, box, &LongTextBox::Redo);
+  const auto add = [&](const QString& text, const char* icon, const TextBoxMenuEntry& entry) {
+    QAction* action = menu->addAction(text);
+    action->setEnabled(entry.enabled);
+    const QIcon themed = QIcon::fromTheme(QLatin1String(icon));
+    if (!themed.isNull()) action->setIcon(themed);
+    QObject::connect(action, &QAction::triggered, box, entry.run);
+  };
+  add(WithShortcut(QtText("&Undo"), QKeySequence::Undo), "edit-undo", entries.undo);
+  add(WithShortcut(QtText("&Redo"), QKeySequence::Redo), "edit-redo", entries.redo);
   menu->addSeparator();
-  QObject::connect(
-      AddEntry(menu, WithShortcut(QtText("Cu&t"), QKeySequence::Cut), "edit-cut", selected),
-      &QAction::triggered, box, &LongTextBox::Cut);
-  QObject::connect(
-      AddEntry(menu, WithShortcut(QtText("&Copy"), QKeySequence::Copy), "edit-copy", selected),
-      &QAction::triggered, box, &LongTextBox::Copy);
-  QObject::connect(AddEntry(menu, WithShortcut(QtText("&Paste"), QKeySequence::Paste), "edit-paste",
-                            !QGuiApplication::clipboard()->text().isEmpty()),
-                   &QAction::triggered, box, &LongTextBox::Paste);
-  QObject::connect(AddEntry(menu, QtText("Delete"), "edit-delete", selected), &QAction::triggered,
-                   box, &LongTextBox::DeleteSelectedText);
+  add(WithShortcut(QtText("Cu&t"), QKeySequence::Cut), "edit-cut", entries.cut);
+  add(WithShortcut(QtText("&Copy"), QKeySequence::Copy), "edit-copy", entries.copy);
+  add(WithShortcut(QtText("&Paste"), QKeySequence::Paste), "edit-paste", entries.paste);
+  add(QtText("Delete"), "edit-delete", entries.remove);
   menu->addSeparator();
-  const bool all_selected = selected && box->SelectionLength() == box->Text().size();
-  QObject::connect(AddEntry(menu, WithShortcut(QtText("Select All"), QKeySequence::SelectAll),
-                            "edit-select-all", !box->Text().isEmpty() && !all_selected),
-                   &QAction::triggered, box, &LongTextBox::SelectAll);
+  add(WithShortcut(QtText("Select All"), QKeySequence::SelectAll), "edit-select-all",
+      entries.select_all);
   return menu;
 }
 

@@ -1,4 +1,4 @@
-// The display's editing model on its own, without a window: what each command does to the text,
+// The text boxes' editing model on its own, without a window: what each command does to the text,
 // the cursor and the selection, and what it reports of it.
 #include "window/editing/editable_text.h"
 

@@ -1,4 +1,4 @@
-// The display's key table on its own, without a window: which command each of the platform's
+// The text boxes' key table on its own, without a window: which command each of the platform's
 // editing keys gives, that the box claims every key it handles, and what keys type.
 #include "window/text_box/key_table.h"
 

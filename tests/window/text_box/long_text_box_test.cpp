@@ -1,9 +1,8 @@
-// The display's text box on its own: every editing behaviour of a text box, on a short text and
-// on one of 50,000 characters, each beside a plain line edit that does the same, and what a screen
-// reader reads of it.
+// The text box on its own: every editing behaviour of a text box, on a short text and on one of
+// 50,000 characters, each beside a plain line edit that does the same, and where it draws each
+// character.
 #include "window/text_box/long_text_box.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -18,55 +17,17 @@
 #include <type_traits>
 #include <variant>
 
-#include "window/accessibility/accessible_interfaces.h"
+#include "tests/window/text_box/shown_box.h"
 #include "window/editing/editable_text.h"
 #include "window/editing/reading_piece.h"
-#include "window/form/control_layout.h"
 
 using zirkulon::LongTextBox;
+using zirkulon::test::kBoxKinds;
+using zirkulon::test::LongText;
+using zirkulon::test::ShortText;
+using zirkulon::test::ShownBox;
 
 namespace {
-
-// The boxes the tables run on, each set up as the program sets it up: its look and its limit.
-// Another use of the box (another limit, another alignment) runs the same rows once it is here.
-QFont WindowFont() {
-  QFont font;
-  font.setPointSize(zirkulon::kWindowPointSize);
-  return font;
-}
-
-struct BoxKind {
-  const char* name;
-  void (*set_up)(LongTextBox*);
-  qsizetype max_length;
-};
-const BoxKind kBoxKinds[] = {
-    // Each in its look in the window, in the window's font of 8 points: the display right aligned
-    // in 18 points of the system's sans-serif face, the search box left aligned; the search box
-    // takes as many characters as the digit text holds.
-    {"display",
-     [](LongTextBox* box) {
-       zirkulon::ApplyTextLook(zirkulon::PlaceNamed("Readout"), box, WindowFont());
-     },
-     50000},
-    {"search box",
-     [](LongTextBox* box) {
-       zirkulon::ApplyTextLook(zirkulon::PlaceNamed("Sucheingabe"), box, WindowFont());
-     },
-     50002},
-};
-
-// The two texts every editing row runs on. Both end in a word of their own, " -7,5", and start
-// with "3,": the long one has 49,983 digits between, and is ten characters short of the
-// display's limit, so that the rows can type into it; the short one has two.
-QString ShortText() {
-  return "3,14 -7,5";
-}
-QString LongText() {
-  QString digits;
-  for (int i = 0; i < 49983; ++i) digits += QChar(u'0' + (i * 7 + 3) % 10);
-  return "3," + digits + " -7,5";
-}
 
 // A position in a text: so many characters from its start, or back from its end.
 struct At {
@@ -362,22 +323,6 @@ std::vector<Row> Rows() {
   };
 }
 
-// The display's size, 169 by 33 pixels, and the look and limit of its kind.
-struct ShownBox {
-  QWidget window;
-  LongTextBox* box = new LongTextBox(&window);
-  explicit ShownBox(const QString& text, const BoxKind& kind = kBoxKinds[0]) {
-    window.resize(250, 80);
-    box->setGeometry(40, 20, 169, 33);
-    kind.set_up(box);
-    box->SetMaxLength(kind.max_length);
-    box->setAccessibleName(QStringLiteral("Anzeige"));
-    box->SetText(text);
-    window.show();
-    box->setFocus();
-  }
-};
-
 // The box keeps no undo history of an edit that changes more than EditableText::kLargeEdit
 // characters, where a line edit keeps all; this makes the line edit forget its history after
 // such an edit too, by giving it its text anew, so that the undo steps after it compare.
@@ -665,11 +610,7 @@ class LongTextBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QApplication::setQuitOnLastWindowClosed(false);
-    // As the window does before it makes its text boxes.
-    zirkulon::InstallAccessibleInterfaces();
-  }
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
   // Every row on each kind of box, on the short and the long text, beside a line edit that is
   // given the same text and does the same: after each action, and after every undo step back and
@@ -933,8 +874,8 @@ class LongTextBoxTest : public QObject {
     QVERIFY(box->CharacterRect(last).isEmpty());
   }
 
-  // What screen readers are told of each character's place is where it is drawn: every character
-  // in view has a box on the screen that holds its ink, the boxes follow each other, and no ink
+  // Each character's box, which screen readers are told as its place, is where it is drawn:
+  // every character in view has a box that holds its ink, the boxes follow each other, and no ink
   // lies outside them. Characters out of view have none.
   void characterBoxesHoldWhatIsDrawn_data() {
     QTest::addColumn<QString>("text");
@@ -962,14 +903,12 @@ class LongTextBoxTest : public QObject {
                    (QSizeF(in_strip.size()) * scale).toSize());
     };
 
-    QAccessibleTextInterface* reading = QAccessible::queryAccessibleInterface(box)->textInterface();
     QRegion boxes;
     QList<int> in_view;
     QRect previous;
-    for (int offset = 0; offset < reading->characterCount(); ++offset) {
-      const QRect on_screen = reading->characterRect(offset);
-      if (on_screen.isEmpty()) continue;
-      const QRect character(box->mapFromGlobal(on_screen.topLeft()), on_screen.size());
+    for (int offset = 0; offset < text.size(); ++offset) {
+      const QRect character = box->CharacterRect(offset);
+      if (character.isEmpty()) continue;
       QVERIFY2(character.intersects(box->rect()), qPrintable(QString::number(offset)));
       QCOMPARE(character.top(), strip.top());
       QCOMPARE(character.height(), strip.height());
@@ -1012,114 +951,6 @@ class LongTextBoxTest : public QObject {
         QVERIFY2(!inked(QPoint(x, y)) || boxes.contains(logical),
                  qPrintable(QString("ink at %1,%2 outside the boxes").arg(x).arg(y)));
       }
-    }
-  }
-
-  void accessibleTextIsTheWholeText_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("short") << ShortText();
-    QTest::newRow("long") << LongText();
-  }
-  void accessibleTextIsTheWholeText() {
-    QFETCH(QString, text);
-    ShownBox shown(text);
-    LongTextBox* box = shown.box;
-    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
-    QVERIFY(accessible != nullptr);
-    QCOMPARE(accessible->role(), QAccessible::EditableText);
-    QCOMPARE(accessible->text(QAccessible::Name), "Anzeige");
-    QCOMPARE(accessible->text(QAccessible::Value), text);
-    QVERIFY(accessible->state().editable);
-    QVERIFY(accessible->state().focused);
-    QAccessibleTextInterface* reading = accessible->textInterface();
-    QVERIFY(reading != nullptr);
-    QCOMPARE(reading->characterCount(), text.size());
-    QCOMPARE(reading->text(0, reading->characterCount()), text);
-    QCOMPARE(reading->cursorPosition(), text.size());
-
-    box->SetSelection(1, 3);
-    QCOMPARE(reading->selectionCount(), 1);
-    int start = 0;
-    int end = 0;
-    reading->selection(0, &start, &end);
-    QCOMPARE(start, 1);
-    QCOMPARE(end, 4);
-    reading->setSelection(0, 2, 5);
-    QCOMPARE(box->SelectedText(), text.mid(2, 3));
-    reading->removeSelection(0);
-    QCOMPARE(reading->selectionCount(), 0);
-    reading->setCursorPosition(1);
-    QCOMPARE(box->CursorPosition(), 1);
-
-    // Characters in view have their place on the screen, and the place leads back to them.
-    const QRect character = reading->characterRect(1);
-    QVERIFY(!character.isEmpty());
-    QCOMPARE(reading->offsetAtPoint(character.center()), 1);
-    QVERIFY(reading->characterRect(reading->characterCount() - 1).isEmpty() == (text.size() > 20));
-    QCOMPARE(reading->textAtOffset(3, QAccessible::CharBoundary, &start, &end), text.mid(3, 1));
-
-    QAccessibleEditableTextInterface* editing = accessible->editableTextInterface();
-    QVERIFY(editing != nullptr);
-    editing->insertText(0, "12");
-    QCOMPARE(box->Text(), "12" + text);
-    editing->deleteText(0, 2);
-    editing->replaceText(text.size() - 3, text.size(), "9");
-    QCOMPARE(box->Text(), text.left(text.size() - 3) + "9");
-  }
-
-  // A screen reader's edits and moves that name places outside the text do what they name within
-  // it: both ends are moved into the text, an end before the start meets it, and what is then
-  // empty deletes nothing.
-  void accessibleCallsOutOfRangeStayInTheText() {
-    using Editing = QAccessibleEditableTextInterface;
-    using Reading = QAccessibleTextInterface;
-    const struct {
-      const char* name;
-      std::function<void(Reading*, Editing*)> call;
-      QString text;
-      int cursor;
-      int selection_start;  // -1 for none
-      int selection_end;
-    } rows[] = {
-        {"a deletion from before the start", [](Reading*, Editing* e) { e->deleteText(-4, 2); },
-         "14 -7,5", 0, -1, -1},
-        {"a deletion past the end", [](Reading*, Editing* e) { e->deleteText(6, 40); }, "3,14 -", 6,
-         -1, -1},
-        {"a deletion that ends before it starts", [](Reading*, Editing* e) { e->deleteText(5, 2); },
-         "3,14 -7,5", 9, -1, -1},
-        {"a deletion wholly past the end", [](Reading*, Editing* e) { e->deleteText(20, 30); },
-         "3,14 -7,5", 9, -1, -1},
-        {"a replacement from before the start",
-         [](Reading*, Editing* e) { e->replaceText(-3, 1, "x"); }, "x,14 -7,5", 1, -1, -1},
-        {"a replacement past the end", [](Reading*, Editing* e) { e->replaceText(8, 99, "0"); },
-         "3,14 -7,0", 9, -1, -1},
-        {"an insertion before the start", [](Reading*, Editing* e) { e->insertText(-5, "1"); },
-         "13,14 -7,5", 1, -1, -1},
-        {"an insertion past the end", [](Reading*, Editing* e) { e->insertText(99, "1"); },
-         "3,14 -7,51", 10, -1, -1},
-        {"a selection from before the start",
-         [](Reading* r, Editing*) { r->setSelection(0, -2, 3); }, "3,14 -7,5", 3, 0, 3},
-        {"a selection past the end", [](Reading* r, Editing*) { r->setSelection(0, 6, 50); },
-         "3,14 -7,5", 9, 6, 9},
-        {"the cursor before the start", [](Reading* r, Editing*) { r->setCursorPosition(-3); },
-         "3,14 -7,5", 0, -1, -1},
-        {"the cursor past the end", [](Reading* r, Editing*) { r->setCursorPosition(1000); },
-         "3,14 -7,5", 9, -1, -1},
-        {"a selection that ends before it starts: none",
-         [](Reading* r, Editing*) { r->setSelection(0, 5, 2); }, "3,14 -7,5", 5, -1, -1},
-        {"a stretch scrolled into view: the cursor at its start",
-         [](Reading* r, Editing*) { r->scrollToSubstring(2, 6); }, "3,14 -7,5", 2, -1, -1},
-    };
-    for (const auto& row : rows) {
-      ShownBox shown(ShortText());
-      LongTextBox* box = shown.box;
-      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
-      row.call(accessible->textInterface(), accessible->editableTextInterface());
-      QVERIFY2(box->Text() == row.text, qPrintable(QString("%1: %2").arg(row.name, box->Text())));
-      QVERIFY2(box->CursorPosition() == row.cursor, row.name);
-      QVERIFY2(box->SelectionStart() == row.selection_start, row.name);
-      QVERIFY2(box->SelectionStart() + box->SelectionLength() == row.selection_end, row.name);
     }
   }
 };

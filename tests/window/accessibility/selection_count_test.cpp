@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "window/text_box/text_box_accessibility.h"
+#include "window/accessibility/text_box_telling.h"
 
 namespace zirkulon::test {
 namespace {

@@ -12,7 +12,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "tests/window/form_test_support.h"
+#include "tests/window/form/form_test_support.h"
 #include "tests/with_separator.h"
 
 using zirkulon::Form1;

@@ -1,7 +1,7 @@
 // How a screen reader reads a text box's text by character, word and line: in lines of a reading
 // piece as a wrapped text, words as the box's word steps go and within their line, and never more
 // than a line at once.
-#include "window/text_box/reading_units.h"
+#include "window/accessibility/reading_units.h"
 
 #include <gtest/gtest.h>
 

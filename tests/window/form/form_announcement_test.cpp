@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QSignalSpy>
 
-#include "tests/window/form_test_support.h"
+#include "tests/window/form/form_test_support.h"
 #include "window/accessibility/result_announcement.h"
 
 using zirkulon::Form1;

@@ -1,13 +1,61 @@
-// The window's size, the places of its controls, their fonts and names.
+// The window's size, the places of its controls, their fonts and names, and the table they are
+// made from.
 #include <QAccessible>
 #include <QFrame>
 #include <QLocale>
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "tests/window/form_test_support.h"
+#include "tests/window/form/form_test_support.h"
 
 using zirkulon::Form1;
 using namespace zirkulon::test;
+
+namespace {
+
+using Table = std::vector<zirkulon::ControlPlace>;
+
+zirkulon::ControlPlace& Named(Table& table, std::string_view name) {
+  for (zirkulon::ControlPlace& place : table) {
+    if (place.name == name) return place;
+  }
+  qFatal("no control %s", std::string(name).c_str());
+}
+
+// Changes of the window's control table, and what KeypadJoinFault finds wrong with each.
+const struct {
+  const char* name;
+  std::function<void(Table&)> change;
+  const char* fault;
+} kTableChanges[] = {
+    {"the window's table", [](Table&) {}, ""},
+    {"the π key without a control",
+     [](Table& table) { table.erase(table.begin() + (&Named(table, "Euro") - table.data())); },
+     "a key of the keypad has no control"},
+    {"a digit key's control given no key",
+     [](Table& table) { Named(table, "Number4").key.reset(); },
+     "a key of the keypad has no control"},
+    {"the point with two controls",
+     [](Table& table) {
+       zirkulon::ControlPlace second = Named(table, "Decimal");
+       second.name = "Decimal2";
+       table.push_back(second);
+     },
+     "a key of the keypad has more than one control"},
+    {"a key's control with a label's role",
+     [](Table& table) { Named(table, "Number7").role = zirkulon::ControlRole::kLabel; },
+     "a control with a key is not of the keypad's role, or one of that role has no key"},
+    {"a key's role without a key",
+     [](Table& table) { Named(table, "Beenden").role = zirkulon::ControlRole::kCalculatorKey; },
+     "a control with a key is not of the keypad's role, or one of that role has no key"},
+    {"two controls of one name", [](Table& table) { Named(table, "Label2").name = "Label1"; },
+     "two controls share a name"},
+};
+
+}  // namespace
 
 class FormLayoutTest : public FormTestCase {
   Q_OBJECT
@@ -206,6 +254,23 @@ class FormLayoutTest : public FormTestCase {
     QCOMPARE(accessible->text(QAccessible::Name), spoken);
     QCOMPARE(accessible->text(QAccessible::Description), described);
     QCOMPARE(control->toolTip(), tooltip);
+  }
+
+  // The table joins each key of the keypad to a control of its own, as PlaceOf counts on; a table
+  // that does not is refused when the program is built, by the same check in a static_assert.
+  void eachKeyOfTheKeypadHasOneControl_data() {
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < static_cast<int>(std::size(kTableChanges)); ++row) {
+      QTest::newRow(kTableChanges[row].name) << row;
+    }
+  }
+  void eachKeyOfTheKeypadHasOneControl() {
+    QFETCH(int, row);
+    Table table(std::begin(zirkulon::kControlPlaces), std::end(zirkulon::kControlPlaces));
+    kTableChanges[row].change(table);
+    const std::string_view fault = zirkulon::KeypadJoinFault(table);
+    QCOMPARE(QString::fromUtf8(fault.data(), static_cast<qsizetype>(fault.size())),
+             QString::fromUtf8(kTableChanges[row].fault));
   }
 };
 

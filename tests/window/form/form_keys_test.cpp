@@ -2,7 +2,7 @@
 #include <QClipboard>
 #include <QLocale>
 
-#include "tests/window/form_test_support.h"
+#include "tests/window/form/form_test_support.h"
 
 using zirkulon::Form1;
 using namespace zirkulon::test;

@@ -1,4 +1,4 @@
-#include "window/text_box/reading_units.h"
+#include "window/accessibility/reading_units.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>

@@ -1,63 +1,20 @@
-#include "window/text_box/text_box_accessibility.h"
+#include "window/accessibility/text_box_telling.h"
 
 #include <QAccessible>
+#include <QObject>
 #include <algorithm>
 
-#include "calculator/number_conversions.h"
+#include "calculator/german_count.h"
+#include "window/accessibility/result_announcement.h"
 #include "window/editing/editable_text.h"
 #include "window/editing/reading_piece.h"
 #include "window/text_box/long_text_box.h"
-#include "window/text_box/text_box_accessible.h"
 
 namespace zirkulon {
 namespace {
 
-// The display as its accessible interface sees it: a LongTextBox, which takes a screen reader's
-// edits as the user's and is never read-only.
-class LongTextBoxAdapter {
- public:
-  explicit LongTextBoxAdapter(QWidget* box) : box_(static_cast<LongTextBox*>(box)) {}
-
-  const QString& Text() const { return box_->Text(); }
-  void SetText(const QString& text) { box_->ReplaceText(0, box_->Text().size(), text); }
-  bool IsReadOnly() const { return false; }
-
-  TextSpan Selection() const {
-    if (!box_->HasSelectedText()) return {};
-    const qsizetype start = box_->SelectionStart();
-    return {static_cast<int>(start), static_cast<int>(start + box_->SelectionLength())};
-  }
-  void Select(TextSpan span) { box_->SetSelection(span.start, span.end - span.start); }
-  void Deselect() { box_->Deselect(); }
-
-  int Cursor() const { return static_cast<int>(box_->CursorPosition()); }
-  void MoveCursor(int position) { box_->SetCursorPosition(position); }
-  int CursorAt(const QPoint& point) const {
-    return static_cast<int>(box_->CursorPositionAt(point));
-  }
-  // A character out of view, or one of no width, has an empty rectangle and no box.
-  QRect CharacterBox(int offset) const {
-    const QRect box = box_->CharacterRect(offset);
-    return box.isEmpty() ? QRect() : box;
-  }
-
-  void Insert(int offset, const QString& text) { box_->ReplaceText(offset, 0, text); }
-  void Replace(TextSpan span, const QString& text) {
-    box_->ReplaceText(span.start, span.end - span.start, text);
-  }
-
- private:
-  LongTextBox* box_;
-};
-
-using LongTextBoxAccessible = TextBoxAccessible<LongTextBoxAdapter>;
-
 QString Count(qsizetype characters) {
   return QString::fromStdString(GermanCount(static_cast<std::size_t>(characters)));
-}
-
-QString LengthPhrase(qsizetype length) {
-  return length > kReadingPiece ? Count(length) + QStringLiteral(" Zeichen") : QString();
 }
 
 int Length(TextSpan span) {
@@ -94,17 +51,6 @@ int CharactersReadOut(TextSpan known, TextSpan now) {
 
 }  // namespace
 
-QAccessibleInterface* CreateTextBoxAccessible(LongTextBox* box) {
-  return new LongTextBoxAccessible(box);
-}
-
-QString DescriptionWithLength(const QString& description, qsizetype length) {
-  const QString phrase = LengthPhrase(length);
-  if (phrase.isEmpty()) return description;
-  if (description.isEmpty()) return phrase;
-  return description + QLatin1Char(' ') + phrase;
-}
-
 QString SelectionCountInstead(TextSpan known, TextSpan now, bool marked, int length) {
   const bool whole_text = length > 0 && now.start == 0 && now.end == length;
   const bool selection_goes = Length(now) == 0 && !marked;
@@ -120,11 +66,45 @@ QString SelectionCountInstead(TextSpan known, TextSpan now, bool marked, int len
   return Count(CharactersReadOut(known, now)) + (grew ? selected : unselected);
 }
 
-void ScreenReaderTelling::Learn(const TextChange& change) {
+namespace {
+
+// Follows one box's changes, owned by the box; knows what screen readers last learned of its
+// selection.
+class TextBoxTelling : public QObject {
+ public:
+  TextBoxTelling(LongTextBox* box, ResultAnnouncement* announcement)
+      : QObject(box), box_(box), announcement_(announcement) {
+    connect(box, &LongTextBox::Changed, this,
+            [this](const TextChange& change, LongTextBox::ChangeCause cause) {
+              if (cause == LongTextBox::ChangeCause::kFocusIn) {
+                Learn(change);
+                return;
+              }
+              const QString notice = Tell(change);
+              if (!notice.isEmpty()) announcement_->Announce(box_, notice);
+            });
+  }
+
+ private:
+  // Tells screen readers of the change; returns what is to be announced besides, or nothing.
+  QString Tell(const TextChange& change);
+  // A change that screen readers learn of otherwise: the selection that Tab makes as the focus
+  // comes in, which they read with the box, and some would read out whole besides, all of π.
+  void Learn(const TextChange& change);
+
+  LongTextBox* box_;
+  ResultAnnouncement* announcement_;
+  // The selection as screen readers last learned it, its ends in order; empty where they meet.
+  TextSpan told_;
+};
+
+void TextBoxTelling::Learn(const TextChange& change) {
   told_ = SelectionAfter(change);
 }
 
-QString ScreenReaderTelling::Tell(QWidget* box, const TextChange& change, const QString& text) {
+QString TextBoxTelling::Tell(const TextChange& change) {
+  LongTextBox* box = box_;
+  const QString& text = box->Text();
   if (!QAccessible::isActive()) {
     // Nobody listens; a screen reader that comes reads the box anew as it gets the focus.
     Learn(change);
@@ -135,7 +115,7 @@ QString ScreenReaderTelling::Tell(QWidget* box, const TextChange& change, const 
                                       change.inserted);
     QAccessible::updateAccessibility(&update);
     const qsizetype length_before = text.size() - change.inserted.size() + change.removed.size();
-    if (LengthPhrase(length_before) != LengthPhrase(text.size())) {
+    if (LengthInDescription(length_before) != LengthInDescription(text.size())) {
       QAccessibleEvent description(box, QAccessible::DescriptionChanged);
       QAccessible::updateAccessibility(&description);
     }
@@ -162,9 +142,15 @@ QString ScreenReaderTelling::Tell(QWidget* box, const TextChange& change, const 
   const bool came_to_the_end = change.CursorMoved() && !change.text_changed &&
                                change.cursor == text.size() && Length(now) == 0;
   if (came_to_the_end && text.size() > kReadingPiece && box->hasFocus()) {
-    return QStringLiteral("Ende, ") + LengthPhrase(text.size());
+    return QStringLiteral("Ende, ") + LengthInDescription(text.size());
   }
   return {};
+}
+
+}  // namespace
+
+void TellScreenReadersOf(LongTextBox& box, ResultAnnouncement& announcement) {
+  new TextBoxTelling(&box, &announcement);
 }
 
 }  // namespace zirkulon

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/window/form_test_support.h"
+#include "tests/window/form/form_test_support.h"
 #include "window/form/german_qt_texts.h"
 
 using zirkulon::Form1;
