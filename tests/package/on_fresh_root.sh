@@ -15,6 +15,8 @@ set -euo pipefail
 # shellcheck source=tests/check_steps.sh
 . tests/check_steps.sh
 [ "$(id -u)" -eq 0 ] || fail "run this as root, on a Debian root that may be thrown away"
+# A step that fails without a word of its own says where.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 export DEBIAN_FRONTEND=noninteractive
 start=$SECONDS
 
@@ -41,24 +43,32 @@ dpkg-buildpackage -us -uc >"$work/build.log" 2>&1 || fail "dpkg-buildpackage: $(
 passed "dpkg-buildpackage -us -uc: $(grep -oE '[0-9]+% tests passed.*' "$work/build.log")"
 
 apt_get install --no-install-recommends lintian autopkgtest
-tests/package/lintian.sh "$outputs/zirkulon_${version}_$(dpkg --print-architecture).changes" ||
-  fail "lintian"
-passed "$(tests/package/lintian.sh "$outputs"/zirkulon_"${version}"_*.changes)"
+tests/package/lintian.sh "$outputs/zirkulon_${version}_$(dpkg --print-architecture).changes" \
+  >"$work/lintian.log" 2>&1 || fail "$(cat "$work/lintian.log")"
+passed "$(tail -n1 "$work/lintian.log")"
 
 autopkgtest "$outputs"/zirkulon_"${version}"_*.changes -- null >"$work/autopkgtest.log" 2>&1 ||
   fail "autopkgtest: $(tail -n 60 "$work/autopkgtest.log")"
-passed "autopkgtest: $(sed -n '/^@@@@* summary/,$p' "$work/autopkgtest.log" | tail -n +2 | tr '\n' ' ')"
+passed "autopkgtest: $(sed -n '/@@@@ summary$/,$p' "$work/autopkgtest.log" | tail -n +2 | tr -s ' \n' ' ')"
 # autopkgtest leaves the package and its tests' packages installed: out again, for the install
-# as a user makes it.
+# as a user makes it; the window test's own packages (its Depends but the package, "@") in again,
+# for the start from the menu entry below.
 apt_get purge zirkulon
 apt_get autoremove --purge
+mapfile -t window_test_needs < <(awk '
+  /^Tests: / { in_window = ($2 == "window") }
+  /^$/ { in_window = 0; in_depends = 0 }
+  in_window && /^[^ ]/ { in_depends = /^Depends:/; sub(/^Depends:/, "") }
+  in_window && in_depends { gsub(/[ ,]+/, "\n"); printf "%s", $0 }' debian/tests/control |
+  grep -vx -e '' -e '@')
+apt_get install --no-install-recommends "${window_test_needs[@]}"
 
 # The install as the README tells it, then the window from the menu entry.
 before=$(dpkg-query -W -f '${Package}\n' | sort)
 (cd "$outputs" && apt-get -q -y install "./$package") >"$work/install.log" 2>&1 ||
   fail "apt install ./$package: $(cat "$work/install.log")"
 grep -q 'unsandboxed' "$work/install.log" && fail "apt could not read the package as _apt: $(grep unsandboxed "$work/install.log")"
-brought=$(comm -13 <(echo "$before") <(dpkg-query -W -f '${Package}\n' | sort) | grep -cvx zirkulon)
+brought=$(comm -13 <(echo "$before") <(dpkg-query -W -f '${Package}\n' | sort) | grep -cvx zirkulon || true)
 passed "apt install ./$package: and $brought packages it needs"
 dpkg -L zirkulon | sort >"$work/files"
 debian/tests/window >"$work/window.log" 2>&1 || fail "the window: $(cat "$work/window.log")"
