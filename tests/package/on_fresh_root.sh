@@ -49,7 +49,8 @@ passed "$(tail -n1 "$work/lintian.log")"
 
 autopkgtest "$outputs"/zirkulon_"${version}"_*.changes -- null >"$work/autopkgtest.log" 2>&1 ||
   fail "autopkgtest: $(tail -n 60 "$work/autopkgtest.log")"
-passed "autopkgtest: $(sed -n '/@@@@ summary$/,$p' "$work/autopkgtest.log" | tail -n +2 | tr -s ' \n' ' ')"
+passed "autopkgtest: $(sed -n '/@@@@ summary$/,$p' "$work/autopkgtest.log" |
+  grep -E '^[^ ]+ +(PASS|FAIL|SKIP|FLAKY)' | tr -s ' \n' ' ')"
 # autopkgtest leaves the package and its tests' packages installed: out again, for the install
 # as a user makes it; the window test's own packages (its Depends but the package, "@") in again,
 # for the start from the menu entry below.
@@ -70,7 +71,7 @@ before=$(dpkg-query -W -f '${Package}\n' | sort)
 grep -q 'unsandboxed' "$work/install.log" && fail "apt could not read the package as _apt: $(grep unsandboxed "$work/install.log")"
 brought=$(comm -13 <(echo "$before") <(dpkg-query -W -f '${Package}\n' | sort) | grep -cvx zirkulon || true)
 passed "apt install ./$package: and $brought packages it needs"
-dpkg -L zirkulon | sort >"$work/files"
+dpkg -L zirkulon | grep -vx '/\.' | sort >"$work/files"
 debian/tests/window >"$work/window.log" 2>&1 || fail "the window: $(cat "$work/window.log")"
 passed "$(tail -n1 "$work/window.log")"
 apt_get purge zirkulon
