@@ -73,7 +73,7 @@ brought=$(comm -13 <(echo "$before") <(dpkg-query -W -f '${Package}\n' | sort) |
 passed "apt install ./$package: and $brought packages it needs"
 dpkg -L zirkulon | grep -vx '/\.' | sort >"$work/files"
 debian/tests/window >"$work/window.log" 2>&1 || fail "the window: $(cat "$work/window.log")"
-passed "$(tail -n1 "$work/window.log")"
+passed "$(grep "^window: " "$work/window.log")"
 apt_get purge zirkulon
 # What is left of its paths: folders that other packages own too, and nothing else.
 left=$(while read -r path; do
