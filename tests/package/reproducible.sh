@@ -2,8 +2,9 @@
 # The same source gives the same package, byte for byte, under any umask and at any time. The
 # compiled tree of a package build stays as it is: what the umask and the clock could change is
 # made again, by the install and packaging steps of debian/rules binary, which dh runs again while
-# it skips the build and the tests (their stamp is there). dpkg-buildpackage left its packages in
-# the folder above the tree.
+# it skips the build and the tests (their stamp is there); dpkg-buildpackage --target=binary runs
+# it as the package build does, with root's rights only where debian/control asks for them
+# (Rules-Requires-Root). dpkg-buildpackage left its packages in the folder above the tree.
 #   reproducible.sh umasks TREE   keeps the packages as the first, then makes them under the
 #                                 umasks 0022, 0002 and 0077 and compares
 #   reproducible.sh later TREE    makes them a minute after the first, waiting for the rest of
@@ -16,7 +17,7 @@ packages=$(dirname "$tree")
 first=$packages/first
 # shellcheck source=tests/check_steps.sh
 . "$(dirname "$0")/../check_steps.sh"
-need_tools dpkg-deb ar
+need_tools dpkg-buildpackage dpkg-deb ar
 start_work_folder
 
 # The binary packages of the folder (the program's and its debug symbols'), one a line.
@@ -48,7 +49,7 @@ build_again() {
   # control files dpkg-gencontrol would count into the Installed-Size: out with both, as after
   # the build.
   rm -rf "$tree/debian/.debhelper/zirkulon"
-  (cd "$tree" && umask "$1" && debian/rules binary) >"$work/binary.log" 2>&1 ||
+  (cd "$tree" && umask "$1" && dpkg-buildpackage --target=binary) >"$work/binary.log" 2>&1 ||
     fail "debian/rules binary $2: $(cat "$work/binary.log")"
   grep -q 'dh_auto_test' "$work/binary.log" && complain "$2, dh built or tested again"
   [ "$(binary_packages "$packages")" = "$(binary_packages "$first")" ] ||
