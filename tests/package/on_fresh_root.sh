@@ -42,7 +42,7 @@ passed "apt-get build-dep ./"
 dpkg-buildpackage -us -uc >"$work/build.log" 2>&1 || fail "dpkg-buildpackage: $(tail -n 60 "$work/build.log")"
 passed "dpkg-buildpackage -us -uc: $(grep -oE '[0-9]+% tests passed.*' "$work/build.log")"
 
-apt_get install --no-install-recommends lintian autopkgtest
+apt_get install --no-install-recommends lintian appstream autopkgtest
 tests/package/lintian.sh "$outputs/zirkulon_${version}_$(dpkg --print-architecture).changes" \
   >"$work/lintian.log" 2>&1 || fail "$(cat "$work/lintian.log")"
 passed "$(tail -n1 "$work/lintian.log")"
