@@ -9,12 +9,16 @@
 #    apt purge: no file of it is left; apt autoremove: nor any package it brought;
 #  - as an ordinary user, in a clone in their home: dpkg-buildpackage -us -uc -rfakeroot, the same
 #    package, byte for byte.
-#   on_fresh_root.sh
+#   on_fresh_root.sh --throwaway
+# It asks for the word, since it would do all that on any machine it ran on: apt autoremove
+# among it, and a user of its own.
 set -euo pipefail
 
 # shellcheck source=tests/check_steps.sh
 . tests/check_steps.sh
-[ "$(id -u)" -eq 0 ] || fail "run this as root, on a Debian root that may be thrown away"
+if [ "${1:-}" != --throwaway ] || [ "$(id -u)" -ne 0 ]; then
+  fail "run this as root, on a Debian root that may be thrown away: on_fresh_root.sh --throwaway"
+fi
 # A step that fails without a word of its own says where.
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 export DEBIAN_FRONTEND=noninteractive
@@ -27,11 +31,13 @@ passed() {
 }
 
 apt_get() {
-  apt-get -q -y -o Dpkg::Use-Pty=0 "$@" >"$work/apt.log" 2>&1 || fail "apt-get $*: $(tail -n 30 "$work/apt.log")"
+  apt-get -q -y -o Dpkg::Use-Pty=0 "$@" >"$work/apt.log" 2>&1 ||
+    fail "apt-get $*: $(tail -n 30 "$work/apt.log")"
 }
 
 start_work_folder
-version=$(dpkg-parsechangelog -S Version 2>/dev/null || sed -n '1s/^zirkulon (\([^)]*\)).*/\1/p' debian/changelog)
+# dpkg-parsechangelog comes with the build's packages; before them, the heading says it.
+version=$(sed -n '1s/^zirkulon (\([^)]*\)).*/\1/p' debian/changelog)
 source_folder=$PWD
 outputs=$(dirname "$source_folder")
 package=zirkulon_${version}_$(dpkg --print-architecture).deb
@@ -39,7 +45,8 @@ package=zirkulon_${version}_$(dpkg --print-architecture).deb
 apt_get update
 apt_get build-dep ./
 passed "apt-get build-dep ./"
-dpkg-buildpackage -us -uc >"$work/build.log" 2>&1 || fail "dpkg-buildpackage: $(tail -n 60 "$work/build.log")"
+dpkg-buildpackage -us -uc >"$work/build.log" 2>&1 ||
+  fail "dpkg-buildpackage: $(tail -n 60 "$work/build.log")"
 passed "dpkg-buildpackage -us -uc: $(grep -oE '[0-9]+% tests passed.*' "$work/build.log")"
 
 apt_get install --no-install-recommends lintian appstream autopkgtest
@@ -65,11 +72,16 @@ mapfile -t window_test_needs < <(awk '
 apt_get install --no-install-recommends "${window_test_needs[@]}"
 
 # The install as the README tells it, then the window from the menu entry.
-before=$(dpkg-query -W -f '${Package}\n' | sort)
+installed() {
+  dpkg-query -W -f '${Package}\n' | sort
+}
+before=$(installed)
 (cd "$outputs" && apt-get -q -y install "./$package") >"$work/install.log" 2>&1 ||
   fail "apt install ./$package: $(cat "$work/install.log")"
-grep -q 'unsandboxed' "$work/install.log" && fail "apt could not read the package as _apt: $(grep unsandboxed "$work/install.log")"
-brought=$(comm -13 <(echo "$before") <(dpkg-query -W -f '${Package}\n' | sort) | grep -cvx zirkulon || true)
+if grep -q 'unsandboxed' "$work/install.log"; then
+  fail "apt could not read the package as _apt: $(grep unsandboxed "$work/install.log")"
+fi
+brought=$(comm -13 <(echo "$before") <(installed) | grep -cvx zirkulon || true)
 passed "apt install ./$package: and $brought packages it needs"
 dpkg -L zirkulon | grep -vx '/\.' | sort >"$work/files"
 debian/tests/window >"$work/window.log" 2>&1 || fail "the window: $(cat "$work/window.log")"
@@ -81,8 +93,8 @@ left=$(while read -r path; do
 done <"$work/files")
 [ -z "$left" ] || fail "left after apt purge zirkulon: $left"
 apt_get autoremove --purge
-[ "$(dpkg-query -W -f '${Package}\n' | sort)" = "$before" ] ||
-  fail "after apt autoremove, packages differ: $(diff <(echo "$before") <(dpkg-query -W -f '${Package}\n' | sort))"
+[ "$(installed)" = "$before" ] ||
+  fail "after apt autoremove, packages differ: $(diff <(echo "$before") <(installed))"
 passed "apt purge zirkulon: none of its files left; apt autoremove: the $brought packages gone"
 
 # An ordinary user, in a clone in their home, as Debian 13 gives them a umask of 0002 when they
@@ -97,5 +109,6 @@ su - builder -c 'cd package/zirkulon && dpkg-buildpackage -us -uc -rfakeroot' >"
 for built in "$package" "zirkulon-dbgsym_${version}_$(dpkg --print-architecture).deb"; do
   cmp "$outputs/$built" ~builder/package/"$built" || fail "$built as builder differs from root's"
 done
-passed "dpkg-buildpackage -us -uc -rfakeroot as builder (umask $(su - builder -c umask)): the same packages"
+passed "dpkg-buildpackage -us -uc -rfakeroot as builder (umask $(su - builder -c umask)):" \
+  "the same packages"
 echo "on a fresh root: all checks passed"
