@@ -30,8 +30,9 @@ pi_places=${digit_file_name//[^0-9]/}
 [ "$(basename "$package")" = "zirkulon_${version}_$(dpkg --print-architecture).deb" ] ||
   complain "file name $(basename "$package")"
 [ "$(dpkg-deb -f "$package" Package)" = zirkulon ] || complain "package name"
-[ "$(dpkg-deb -f "$package" Version)" = "$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)" ] ||
-  complain "version $(dpkg-deb -f "$package" Version)"
+package_version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
+[ "$(dpkg-deb -f "$package" Version)" = "$package_version" ] ||
+  complain "version $(dpkg-deb -f "$package" Version), not the changelog's $package_version"
 maintainer=$(sed -n 's/^Maintainer: //p' "$tree/debian/control")
 [ "$(dpkg-deb -f "$package" Maintainer)" = "$maintainer" ] || complain "maintainer"
 depends=$(dpkg-deb -f "$package" Depends)
@@ -83,7 +84,8 @@ for key in GenericName Comment 'Comment\[en\]'; do
   grep -q "^$key=." "$entry" || complain "desktop entry has no $key"
 done
 for keyword in Taschenrechner Kreiszahl calculator; do
-  grep -q "^Keywords=\(.*;\)\?$keyword;" "$entry" || complain "desktop entry lacks the keyword $keyword"
+  grep -q "^Keywords=\(.*;\)\?$keyword;" "$entry" ||
+    complain "desktop entry lacks the keyword $keyword"
 done
 
 # The version reaches the changelog, the manual page and the metainfo; the changelog's date is
@@ -97,7 +99,8 @@ manual_header=$(zcat "$root/usr/share/man/man1/zirkulon.1.gz" | head -n1)
 [[ $manual_header == ".TH ZIRKULON 1 \"$released\" \"Zirkulon $version\" "* ]] ||
   complain "manual page: $manual_header, not of $version on $released"
 grep -qF "<release version=\"$version\" date=\"$released\"/>" \
-  "$root"/usr/share/metainfo/*.metainfo.xml || complain "metainfo has no release $version on $released"
+  "$root"/usr/share/metainfo/*.metainfo.xml ||
+  complain "metainfo has no release $version on $released"
 
 # The copyright file carries the copyright line and the licence text of LICENSE, as Debian's
 # format writes them; the metainfo names the same holder.
@@ -117,7 +120,8 @@ licence=$(awk 'previous == "" && /^License: Expat$/ { found = 1; previous = $0; 
 
 # The packaged program answers without a display (with one missing, a window would abort).
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-answer=$("${no_display[@]}" "$root/usr/bin/zirkulon" --version) || complain "--version ended with $?"
+answer=$("${no_display[@]}" "$root/usr/bin/zirkulon" --version) ||
+  complain "--version ended with $?"
 [ "$answer" = "zirkulon $version" ] || complain "--version: $answer"
 answer=$("${no_display[@]}" "$root/usr/bin/zirkulon" --help) || complain "--help ended with $?"
 [[ "$answer" == "Aufruf: zirkulon"* ]] || complain "--help: $answer"

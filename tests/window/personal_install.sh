@@ -57,7 +57,8 @@ expected="./bin/zirkulon
 [ "$(menu_entry_exec "$personal")" = "Exec=$personal/bin/zirkulon" ] ||
   complain "the menu entry's $(menu_entry_exec "$personal")"
 remove_install
-[ -z "$(everything_in "$personal")" ] || complain "left after removing: $(everything_in "$personal")"
+[ -z "$(everything_in "$personal")" ] ||
+  complain "left after removing: $(everything_in "$personal")"
 [ -d "$personal" ] || complain "the removal took the prefix $personal with it"
 
 # A prefix with a space and signs the menu entry's format reserves, where other programs have put

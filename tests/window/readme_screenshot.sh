@@ -61,7 +61,8 @@ wait_until 20 drawn || fail "the window kept changing"
 [ -f "$committed" ] || fail "no screenshot $committed; the one this build drew is $new"
 drawn_by=$(identify -format '%c' "$committed")
 [ "$drawn_by" = "$qt" ] ||
-  skip "the README's screenshot was drawn by $drawn_by, this build's by $qt (left in the build folder as $(basename "$new"))"
+  skip "the README's screenshot was drawn by $drawn_by, this build's by $qt" \
+    "(left in the build folder as $(basename "$new"))"
 same_pixels "$committed" "$new" ||
   fail "the window differs from the README's screenshot; if that is meant, cp $new $committed"
 echo "README screenshot: the window as $committed shows it"
