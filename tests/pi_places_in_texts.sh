@@ -89,12 +89,12 @@ check_text() {
 }
 
 cd "$source_folder"
-mapfile -t sources < <(find calculator pidigits window tools cmake packaging -type f \
+mapfile -t sources < <(find calculator pidigits window tools cmake packaging debian -type f \
   ! -name '*.svg' ! -path cmake/PiPlaces.cmake | sort)
 [ "${#sources[@]}" -gt 20 ] || complain "$source_folder holds too few sources: ${#sources[*]}"
 for source in "${sources[@]}" CMakeLists.txt README.md dev; do
   case $source in
-    packaging/changelog.in)
+    debian/changelog)
       # The newest entry, down to its signature: the release this build makes.
       sed '/^ -- /q' "$source" >"$work/newest_entry"
       check_text "$work/newest_entry" "$source" prose

@@ -23,6 +23,7 @@ texts_telling_precision=(
   README.md
   packaging/zirkulon.1.in
   packaging/zirkulon.metainfo.xml.in
+  debian/control
 )
 
 places_words='decimal places|Nachkommastellen'

@@ -1,4 +1,5 @@
-# Installs the menu entry (run by cmake --install and cpack, with the variables set before it).
+# Installs the menu entry (run by cmake --install, the package build's among them, with the
+# variables set before it).
 # Its Exec= names the program alone where the program lands on every session's PATH: /usr, as in
 # the package, and /usr/local. Elsewhere (a personal install into ~/.local, say) it names the whole
 # path: ~/.local/bin is on the PATH only when it existed at login, and the menu would not start a
