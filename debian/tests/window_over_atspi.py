@@ -15,7 +15,7 @@ import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
                                 "window"))
-from atspi_steps import application, display_of, fail, find, press, pump  # noqa: E402
+from atspi_steps import application, display_of, fail, find, press, wait_for  # noqa: E402
 
 SENTENCE = "14159 wurde an der 1. Stelle nach dem Komma gefunden."
 
@@ -36,7 +36,7 @@ def main():
 
     press(app, "Pi")
     display = display_of(app).queryText()
-    if not pump(10, lambda: display.getText(0, -1) == expected):
+    if not wait_for(lambda: display.getText(0, -1) == expected):
         fail("after π the display reads %r..." % display.getText(0, 20))
 
     search_box = find(app, lambda node: node.name == "Ziffernfolge")
@@ -44,11 +44,11 @@ def main():
         fail("no search box named Ziffernfolge")
     search_box.queryEditableText().setTextContents("14159")
     press(app, "Suchen")
-    if not pump(10, lambda: search_box.description == SENTENCE):
+    if not wait_for(lambda: search_box.description == SENTENCE):
         fail("the search box tells %r, not %r" % (search_box.description, SENTENCE))
 
     press(app, "Beenden")
-    if not pump(10, lambda: not on_the_bus()):
+    if not wait_for(lambda: not on_the_bus()):
         fail("the program is still there after Beenden")
     print("AT-SPI: π in the display (%d characters), «%s», ended by Beenden" %
           (len(expected), SENTENCE))

@@ -39,9 +39,9 @@ xdotool key Return Tab Tab Tab space shift+Tab space
 # "Kopieren" has copied π once the program has done all that.
 pi_text=$(sed '1s/\./,/' "$digit_file" | head -c "$pi_length")
 clipboard_holds_pi() {
-  [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)" = "$pi_text" ]
+  [ "$(timeout "$ZIRKULON_TEST_PATIENCE" xclip -o -selection clipboard 2>/dev/null || true)" = "$pi_text" ]
 }
-wait_until 20 clipboard_holds_pi || fail "the clipboard did not come to hold π"
+wait_until clipboard_holds_pi || fail "the clipboard did not come to hold π"
 
 # The window once it has drawn all of that: two screenshots in a row the same.
 #   screenshot FILE
@@ -56,7 +56,7 @@ drawn() {
   cp "$new" "$work/before.png" && screenshot "$new" && same_pixels "$work/before.png" "$new"
 }
 screenshot "$new" || fail "no screenshot of the window"
-wait_until 20 drawn || fail "the window kept changing"
+wait_until drawn || fail "the window kept changing"
 
 [ -f "$committed" ] || fail "no screenshot $committed; the one this build drew is $new"
 drawn_by=$(identify -format '%c' "$committed")
