@@ -82,7 +82,10 @@ xdotool mousemove --sync --window "$window" ${place_of[Readout]} click --repeat 
 expect_in primary "${pi_text:2}" "a double-click on π"
 # Into the cleared display, where there is room: the click is left of «0,», at its start.
 click C
+# xclip claims the selection after it has gone to the background: wait until it holds it, or the
+# click may still paste the program's own selection of π.
 printf 'xyz' | xclip -selection primary
+expect_in primary "xyz" "xclip"
 # shellcheck disable=SC2086
 xdotool mousemove --sync --window "$window" ${place_of[Readout]} click 2
 sleep 0.2
