@@ -11,20 +11,12 @@ difference.
 import os
 import sys
 
-import pyatspi
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
                                 "window"))
-from atspi_steps import application, display_of, fail, find, press, wait_for  # noqa: E402
+from atspi_steps import (application, display_of, fail, find, press,  # noqa: E402
+                         programs_on_the_bus, wait_for)
 
 SENTENCE = "14159 wurde an der 1. Stelle nach dem Komma gefunden."
-
-
-def on_the_bus():
-    desktop = pyatspi.Registry.getDesktop(0)
-    return any(desktop.getChildAtIndex(i) is not None and
-               desktop.getChildAtIndex(i).name == "zirkulon"
-               for i in range(desktop.childCount))
 
 
 def main():
@@ -48,7 +40,7 @@ def main():
         fail("the search box tells %r, not %r" % (search_box.description, SENTENCE))
 
     press(app, "Beenden")
-    if not wait_for(lambda: not on_the_bus()):
+    if not wait_for(lambda: not programs_on_the_bus()):
         fail("the program is still there after Beenden")
     print("AT-SPI: π in the display (%d characters), «%s», ended by Beenden" %
           (len(expected), SENTENCE))

@@ -37,15 +37,20 @@ def find(node, wanted, depth=0):
     return None
 
 
+def programs_on_the_bus():
+    """The program's entries on the AT-SPI bus now: one while it runs, none once it has ended."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    return [app for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount))
+            if app is not None and app.name == APPLICATION]
+
+
 def application(ready=lambda app: True):
     """The program on the AT-SPI bus, once `ready` holds of it: it comes onto the bus, and then
     its window, a while after it starts. None if not in time."""
-    desktop = pyatspi.Registry.getDesktop(0)
     end = time.time() + PATIENCE
     while True:
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == APPLICATION and ready(app):
+        for app in programs_on_the_bus():
+            if ready(app):
                 return app
         if time.time() >= end:
             return None
@@ -57,10 +62,27 @@ def display_of(app):
     return find(app, lambda node: node.name == DISPLAY_NAME)
 
 
+def key_named(app, name):
+    """The key of this accessible name; None if the program has none."""
+    return find(app, lambda node: node.name == name and
+                node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+
+
+def focus_in_turn(*controls):
+    """A move of the focus for wait_until_program_listens: each call gives it to the next of the
+    controls, round and round, so that every call changes it."""
+    turn = [0]
+
+    def move_focus():
+        controls[turn[0] % len(controls)].queryComponent().grabFocus()
+        turn[0] += 1
+
+    return move_focus
+
+
 def press(app, name):
     """Presses the key of this accessible name with its Press action, as a screen reader does."""
-    control = find(app, lambda node: node.name == name and
-                   node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    control = key_named(app, name)
     if control is None:
         fail("no key named %r" % name)
     action = control.queryAction()

@@ -13,8 +13,8 @@ import subprocess
 
 import pyatspi
 
-from atspi_steps import (application, display_of, fail, find, press, pump, wait_for,
-                         wait_until_program_listens)
+from atspi_steps import (application, display_of, fail, find, focus_in_turn, key_named, press,
+                         pump, wait_for, wait_until_program_listens)
 
 heard = []
 
@@ -27,11 +27,6 @@ def on_key(event):
 def key(name):
     subprocess.run(["xdotool", "key", "--delay", "30", name], check=True)
     pump(0.3)
-
-
-def key_named(app, name):
-    return find(app, lambda node: node.name == name and
-                node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
 
 
 def the_box(app):
@@ -47,8 +42,7 @@ def main():
         synchronous=True, preemptive=True)
     # Qt hands keys to listeners only while some screen reader listens to its events as well: as
     # this wait does, to the focus's.
-    keys = [key_named(app, "0"), key_named(app, "7")]
-    wait_until_program_listens(lambda: keys.reverse() or keys[0].queryComponent().grabFocus())
+    wait_until_program_listens(focus_in_turn(key_named(app, "7"), key_named(app, "0")))
     # A key pressed so is clicked a moment later, as if by the mouse: 7 is, once the display
     # shows it, and 0 after the division, once it shows «0,» again.
     display = display_of(app).queryText()

@@ -95,14 +95,18 @@ def key(*names):
         subprocess.run(["xdotool", "key", "--delay", "30", name], check=True)
 
 
+def move_focus(direction):
+    """Tab or shift+Tab, then waits until the program has told of the focus change."""
+    changes = focus["changes"]
+    key(direction)
+    if not wait_for(lambda: focus["changes"] != changes):
+        fail("%s moved the focus from «%s» untold" % (direction, focus["name"]))
+
+
 def focus_to(name, direction="Tab", limit=30):
-    """Tab (or shift+Tab) until the focus is on the control with this name, each time waiting
-    until the program has told of the focus change."""
+    """Tab (or shift+Tab) until the focus is on the control with this name."""
     for _ in range(limit):
-        changes = focus["changes"]
-        key(direction)
-        if not wait_for(lambda: focus["changes"] != changes):
-            fail("%s moved the focus from «%s» untold" % (direction, focus["name"]))
+        move_focus(direction)
         if focus["name"] == name:
             settle(application())
             return
@@ -113,10 +117,7 @@ def focus_away_and_back():
     """Moves the focus to the control before and back, each time waiting until the program has
     told of it: then it has handled every key before them."""
     for direction in ("shift+Tab", "Tab"):
-        changes = focus["changes"]
-        key(direction)
-        if not wait_for(lambda: focus["changes"] != changes):
-            fail("%s moved the focus from «%s» untold" % (direction, focus["name"]))
+        move_focus(direction)
 
 
 def heard_after(action, handled=None):

@@ -17,8 +17,8 @@ import sys
 
 import pyatspi
 
-from atspi_steps import (application, display_of, fail, find, press, pump, settle, wait_for,
-                         wait_until_program_listens)
+from atspi_steps import (application, display_of, fail, focus_in_turn, key_named, press, settle,
+                         wait_for, wait_until_program_listens)
 
 
 def check_character_boxes(display, text):
@@ -74,9 +74,7 @@ def check_one_change_per_key(app, display, text, pi_length):
 
     pyatspi.Registry.registerEventListener(listener, "object:text-changed",
                                            "object:text-caret-moved")
-    keys = [find(app, lambda node: node.name == name and
-                 node.getRole() == pyatspi.ROLE_PUSH_BUTTON) for name in ("Pi", "Löschen")]
-    wait_until_program_listens(lambda: keys.reverse() or keys[0].queryComponent().grabFocus())
+    wait_until_program_listens(focus_in_turn(key_named(app, "Löschen"), key_named(app, "Pi")))
     for key_name, length in (("Löschen", 2), ("Pi", pi_length)):
         before = text.characterCount
         got = press_and_listen(app, heard, key_name)
