@@ -26,11 +26,15 @@ std::string_view StartOf(std::string_view text, std::size_t characters) {
 
 }  // namespace
 
+std::string SpokenCharacterCount(std::size_t characters) {
+  return GermanCount(characters) + " Zeichen";
+}
+
 std::string SpokenText(std::string_view text) {
   const std::size_t characters = CharacterCount(text);
   if (characters <= static_cast<std::size_t>(kReadingPiece)) return std::string(text);
-  return std::string(StartOf(text, kSpokenStartLength)) + "… (" + GermanCount(characters) +
-         " Zeichen)";
+  return std::string(StartOf(text, kSpokenStartLength)) + "… (" + SpokenCharacterCount(characters) +
+         ")";
 }
 
 std::string SpokenKeyAnswer(std::string_view display, bool display_changed,

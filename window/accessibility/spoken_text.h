@@ -14,6 +14,9 @@ namespace zirkulon {
 // A longer text is spoken as this many characters of its start and its length.
 inline constexpr std::size_t kSpokenStartLength = 16;
 
+// A count of characters as screen readers are told it: «50.000 Zeichen».
+std::string SpokenCharacterCount(std::size_t characters);
+
 // A UTF-8 text as it is when it has up to kReadingPiece characters; a longer one as its start,
 // "…" and its count of characters: «3,14159265358979… (50.000 Zeichen)».
 std::string SpokenText(std::string_view text);

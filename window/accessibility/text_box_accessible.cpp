@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "calculator/german_count.h"
+#include "window/accessibility/spoken_text.h"
 #include "window/editing/reading_piece.h"
 #include "window/text_box/long_text_box.h"
 
@@ -12,8 +12,7 @@ namespace zirkulon {
 
 QString LengthInDescription(qsizetype length) {
   if (length <= kReadingPiece) return {};
-  return QString::fromStdString(GermanCount(static_cast<std::size_t>(length))) +
-         QStringLiteral(" Zeichen");
+  return QString::fromStdString(SpokenCharacterCount(static_cast<std::size_t>(length)));
 }
 
 QString DescriptionWithLength(const QString& description, qsizetype length) {

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <algorithm>
 
-#include "calculator/german_count.h"
 #include "window/accessibility/result_announcement.h"
+#include "window/accessibility/spoken_text.h"
 #include "window/editing/editable_text.h"
 #include "window/editing/reading_piece.h"
 #include "window/text_box/long_text_box.h"
@@ -13,8 +13,9 @@
 namespace zirkulon {
 namespace {
 
-QString Count(qsizetype characters) {
-  return QString::fromStdString(GermanCount(static_cast<std::size_t>(characters)));
+// «7.500 Zeichen»
+QString Characters(qsizetype characters) {
+  return QString::fromStdString(SpokenCharacterCount(static_cast<std::size_t>(characters)));
 }
 
 int Length(TextSpan span) {
@@ -57,13 +58,14 @@ QString SelectionCountInstead(TextSpan known, TextSpan now, bool marked, int len
   if (whole_text || selection_goes || CharactersReadOut(known, now) <= kSelectionReadWholeUpTo) {
     return {};
   }
-  const QString selected = QStringLiteral(" Zeichen ausgewählt");
-  const QString unselected = QStringLiteral(" Zeichen nicht mehr ausgewählt");
+  const QString selected = QStringLiteral(" ausgewählt");
+  const QString unselected = QStringLiteral(" nicht mehr ausgewählt");
   if (Length(known) > 0 && Length(now) > 0 && !Meet(known, now)) {
-    return Count(Length(known)) + unselected + QStringLiteral(", ") + Count(Length(now)) + selected;
+    return Characters(Length(known)) + unselected + QStringLiteral(", ") + Characters(Length(now)) +
+           selected;
   }
   const bool grew = Length(known) == 0 || (now.start <= known.start && known.end <= now.end);
-  return Count(CharactersReadOut(known, now)) + (grew ? selected : unselected);
+  return Characters(CharactersReadOut(known, now)) + (grew ? selected : unselected);
 }
 
 namespace {
