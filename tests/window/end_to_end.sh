@@ -35,15 +35,6 @@ use_x_server_alone
 
 read_control_places "$places_tool"
 
-#   selection_text clipboard|primary
-selection_text() {
-  timeout "$ZIRKULON_TEST_PATIENCE" xclip -o -selection "$1" 2>/dev/null || true
-}
-
-selection_holds() {
-  [ "$(selection_text "$1")" = "$2" ]
-}
-
 # The program handles the clicks in its own time: wait until the selection holds the text, as
 # another program would paste it (primary is the X11 selection).
 #   expect_in clipboard|primary EXPECTED WHAT

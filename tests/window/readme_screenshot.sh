@@ -38,10 +38,7 @@ xdotool key Return Tab Tab Tab space shift+Tab space
 
 # "Kopieren" has copied π once the program has done all that.
 pi_text=$(sed '1s/\./,/' "$digit_file" | head -c "$pi_length")
-clipboard_holds_pi() {
-  [ "$(timeout "$ZIRKULON_TEST_PATIENCE" xclip -o -selection clipboard 2>/dev/null || true)" = "$pi_text" ]
-}
-wait_until clipboard_holds_pi || fail "the clipboard did not come to hold π"
+wait_until selection_holds clipboard "$pi_text" || fail "the clipboard did not come to hold π"
 
 # The window once it has drawn all of that: two screenshots in a row the same.
 #   screenshot FILE

@@ -79,6 +79,19 @@ find_window() {
   timeout "$ZIRKULON_TEST_PATIENCE" xdotool search --sync --onlyvisible --name '^Zirkulon 1.0$' | head -n1 || true
 }
 
+# What an X selection holds, as another program would paste it: clipboard, or primary (the text
+# last selected); nothing when no program offers it within the patience.
+#   selection_text clipboard|primary
+selection_text() {
+  timeout "$ZIRKULON_TEST_PATIENCE" xclip -o -selection "$1" 2>/dev/null || true
+}
+
+# Whether the X selection holds the text.
+#   selection_holds clipboard|primary TEXT
+selection_holds() {
+  [ "$(selection_text "$1")" = "$2" ]
+}
+
 # Reads where the controls sit, in pixels inside the window, from the build's tool that prints
 # their centres: by caption for the keys and by object name for the other controls.
 #   read_control_places PRINT_CONTROL_PLACES
